@@ -1,0 +1,24 @@
+#include "core/Errors.h"
+
+#include <utility>
+
+Exception::Exception(QString message) : FMessage(std::move(message)), FUtf8(FMessage.toUtf8()) {}
+
+EListError::EListError(qsizetype index)
+    : Exception(QStringLiteral("List index out of bounds (%1)").arg(index))
+{
+}
+
+EInvalidOp::EInvalidOp() : Exception(QStringLiteral("Invalid floating point operation")) {}
+
+EVariantTypeCastError::EVariantTypeCastError()
+    : Exception(QStringLiteral("Invalid variant type conversion"))
+{
+}
+
+QString ErrorBoxText(const QString& message)
+{
+    if (message.isEmpty() || message.back().unicode() <= 46)
+        return message;
+    return message + QLatin1Char('.');
+}

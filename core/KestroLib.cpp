@@ -1,0 +1,347 @@
+#include "core/KestroLib.h"
+
+#include "core/Errors.h"
+#include "core/TxtTable.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <cmath>
+#include <limits>
+
+QString ExePath;
+QString DataPath;
+QString ImagesPath;
+TAntennaDefinition AntennaDefinition;
+quint8 Market = 0;
+quint8 SelectionType = 0;
+
+void SetExePath(const QString& folder)
+{
+    ExePath = folder;
+    if (!ExePath.endsWith(QLatin1Char('/')))
+        ExePath += QLatin1Char('/');
+    DataPath = ExePath + QStringLiteral("data/");
+    ImagesPath = ExePath + QStringLiteral("images/");
+}
+
+void KestroLibInitialize()
+{
+    SetExePath(QCoreApplication::applicationDirPath());
+    AntennaDefinition = TAntennaDefinition();
+    Market = 0;
+    SelectionType = 0;
+}
+
+void KestroLibFinalize()
+{
+    AntennaDefinition = TAntennaDefinition();
+    ExePath.clear();
+    DataPath.clear();
+    ImagesPath.clear();
+}
+
+// --- numbers ----------------------------------------------------------------
+
+bool TryStrToFloat(const QString& text, double& value)
+{
+    const QString trimmed = TrimControl(text);
+    if (trimmed.isEmpty())
+        return false;
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double v = locale.toDouble(trimmed, &ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
+double StrToFloat(const QString& text)
+{
+    double value = 0;
+    if (!TryStrToFloat(text, value))
+        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return value;
+}
+
+qint32 StrToInt(const QString& text)
+{
+    const QString trimmed = TrimControl(text);
+    bool ok = false;
+    qint64 v = 0;
+    // Plain decimal digits with an optional sign; no group separators.
+    const bool plain = !trimmed.isEmpty() && [&] {
+        for (qsizetype i = 0; i < trimmed.size(); ++i) {
+            const QChar c = trimmed[i];
+            if (!(c.isDigit() && c.unicode() < 128) && !(i == 0 && (c == u'+' || c == u'-')))
+                return false;
+        }
+        return true;
+    }();
+    if (plain)
+        v = trimmed.toLongLong(&ok);
+    if (!ok || v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return static_cast<qint32>(v);
+}
+
+bool IsNumeric(const QString& text)
+{
+    double value = 0;
+    return TryStrToFloat(text, value);
+}
+
+QString FloatToStrF(double value, int decimals)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', decimals);
+}
+
+QString CurrencyText(double amount)
+{
+    return QLocale().toCurrencyString(amount);
+}
+
+qint32 VariantToInt32(const QString& text)
+{
+    double value = 0;
+    if (!TryStrToFloat(text, value))
+        throw EVariantTypeCastError();
+    const double rounded = std::nearbyint(value);
+    if (rounded < std::numeric_limits<qint32>::min() || rounded > std::numeric_limits<qint32>::max())
+        throw EVariantTypeCastError();
+    return static_cast<qint32>(rounded);
+}
+
+// --- small helpers ----------------------------------------------------------
+
+QString MarketSuffix(quint8 market, const QString& text)
+{
+    switch (market) {
+    case 0:
+        return QString();
+    case 1:
+        return QStringLiteral("E");
+    case 2:
+        return QStringLiteral("A");
+    default:
+        return text;
+    }
+}
+
+TFirstLast FirstLastChecked(const QList<bool>& checked)
+{
+    TFirstLast result;
+    for (int i = 0; i < checked.size(); ++i) {
+        if (checked[i]) {
+            if (result.First < 0)
+                result.First = i;
+            result.Last = i;
+        }
+    }
+    return result;
+}
+
+// --- part number ------------------------------------------------------------
+
+QString PowerLetter(const QString& power)
+{
+    if (power == u"Low")
+        return QStringLiteral("L");
+    if (power == u"Medium")
+        return QStringLiteral("M");
+    if (power == u"High")
+        return QStringLiteral("H");
+    return QStringLiteral("ERROR");
+}
+
+QString BeamTiltCode(double tilt)
+{
+    if (tilt == 0.0)
+        return QStringLiteral("1");
+    // From 0.25 upward the code is the tilt in quarter degrees.
+    for (int quarters = 1; quarters <= 12; ++quarters) {
+        if (tilt == quarters * 0.25)
+            return QString::number(quarters);
+    }
+    return QStringLiteral("ERROR");
+}
+
+QString PolarizationLetter(const QString& polarization)
+{
+    if (polarization == u"Horizontal")
+        return QStringLiteral("H");
+    if (polarization == u"Circular")
+        return QStringLiteral("C");
+    return QStringLiteral("ERROR");
+}
+
+QString ChannelCode(const TAntennaDefinition& def, quint8 market)
+{
+    const qint64 count = qint64(StrToInt(def.EndChannel)) - StrToInt(def.BeginChannel) + 1;
+    if (count >= 2)
+        return def.BeginChannel + MarketSuffix(market) + QString::number(count);
+    return def.BeginChannel;
+}
+
+QString BuildPartNumber(const TAntennaDefinition& def, quint8 market)
+{
+    return def.Series + PowerLetter(def.Power) + BeamTiltCode(def.BeamTilt) + u'-'
+           + PolarizationLetter(def.Polarization) + u'S' + def.Pattern.Name + u'-'
+           + ChannelCode(def, market);
+}
+
+// --- price ------------------------------------------------------------------
+
+QString PriceText(const TAntennaDefinition& def, const QString& price)
+{
+    double amount = 0;
+    if (!TryStrToFloat(price, amount))
+        return QStringLiteral("ERROR");
+    // Any change away from the antenna's standard tilt costs a flat 1600.
+    if (def.DefaultBeamTilt != def.BeamTilt)
+        amount += 1600.0;
+    return CurrencyText(amount);
+}
+
+QString ListPriceText(const TAntennaDefinition& def)
+{
+    return PriceText(def, def.ListPrice);
+}
+
+QString ReducedRearPriceText(const TAntennaDefinition& def)
+{
+    return PriceText(def, def.ReducedRearPrice);
+}
+
+// --- description ------------------------------------------------------------
+
+QString BayText(const QString& series)
+{
+    return series.mid(3) + QStringLiteral("-bay");
+}
+
+QString PolarizationWords(const QString& polarization)
+{
+    if (polarization == u"Horizontal")
+        return QStringLiteral("Horizontally Polarized");
+    if (polarization == u"Circular")
+        return QStringLiteral("Circulary Polarized");
+    return QStringLiteral("ERROR");
+}
+
+QString BeamTiltText(double tilt)
+{
+    return FloatToStrF(tilt, 2);
+}
+
+QString BuildDescription(const TAntennaDefinition& def, quint8 market)
+{
+    QString text = QStringLiteral("QVX-Series, ") + def.Power + QStringLiteral(" Power, ")
+                   + PolarizationWords(def.Polarization) + QStringLiteral(", ") + BayText(def.Series)
+                   + QStringLiteral(", ") + def.Pattern.Description + QStringLiteral(", with ")
+                   + BeamTiltText(def.BeamTilt) + QStringLiteral(" beam tilt");
+    switch (market) {
+    case 0:
+        text += QStringLiteral(", for North American channel(s) ");
+        break;
+    case 1:
+        text += QStringLiteral(", for European channel(s) ");
+        break;
+    case 2:
+        text += QStringLiteral(", for Australian channel(s) ");
+        break;
+    default:
+        break;
+    }
+    const qint32 first = StrToInt(def.BeginChannel);
+    const qint32 last = StrToInt(def.EndChannel);
+    const QString suffix = MarketSuffix(market);
+    for (qint64 c = first; c <= last; ++c) {
+        text += QString::number(c) + suffix;
+        if (c < last)
+            text += QStringLiteral(", ");
+    }
+    return text;
+}
+
+// --- patterns and model codes -----------------------------------------------
+
+TPatternInfo LookupPattern(const QString& name, TPatternInfo info)
+{
+    TTxtTable table = TTxtTable::CreateFromFile(DataPath + QStringLiteral("Patterns.tbl"));
+    table.DeleteHeader();
+    for (qsizetype r = 0; r < table.RowCount(); ++r) {
+        if (table.GetField(r, 1) == name) {
+            info.Name = name;
+            info.Description = table.GetField(r, 2);
+            info.Directivity = table.GetField(r, 4);
+        }
+    }
+    return info;
+}
+
+namespace {
+
+// The character at 1-based position pos, clamped as a substring copy is:
+// a position below 1 counts as 1, one past the end yields nothing.
+QString CharAt(const QString& text, qsizetype pos)
+{
+    return text.mid(qMax<qsizetype>(pos, 1) - 1, 1);
+}
+
+} // namespace
+
+TDecodedPart DecodePart(const QString& text)
+{
+    TDecodedPart part;
+    if (text.isEmpty())
+        return part;
+    const qsizetype p = text.indexOf(u'-') + 1; // 0 when there is none
+    part.Power = CharAt(text, p - 1) == u"L" ? QStringLiteral("Low") : QStringLiteral("Medium");
+    part.Polarization =
+        CharAt(text, p + 1) == u"C" ? QStringLiteral("Circular") : QStringLiteral("Horizontal");
+    part.Series = text.left(qMax<qsizetype>(p - 2, 0));
+    part.ReducedRear = text.back() == u'R';
+    return part;
+}
+
+// --- power arithmetic -------------------------------------------------------
+
+double AnalogToPeakPower(qint32 peakVisualPower, qint32 auralPercent)
+{
+    if (auralPercent == 10)
+        return peakVisualPower;
+    const double a = auralPercent / 100.0;
+    return static_cast<double>((0.6L + a) * peakVisualPower / 0.7L);
+}
+
+double DigitalToPeakPower(double averagePower)
+{
+    return static_cast<double>(2.297935867L * averagePower);
+}
+
+double PeakVoltage(double peakPower)
+{
+    const long double product = static_cast<long double>(peakPower) * 50;
+    if (product < 0 || std::isnan(product))
+        throw EInvalidOp();
+    return static_cast<double>(std::sqrt(product));
+}
+
+double CombinedPeakPower(const QList<TChannelPowerRow>& rows)
+{
+    double v = 0;
+    for (const TChannelPowerRow& row : rows) {
+        double p;
+        if (row.Format == u"Analog")
+            p = AnalogToPeakPower(VariantToInt32(row.PeakVisualPower), VariantToInt32(row.AuralPercent));
+        else
+            p = DigitalToPeakPower(StrToFloat(row.DigitalAveragePower));
+        v = v + PeakVoltage(p);
+    }
+    return static_cast<double>(static_cast<long double>(v) * v / 50 / 1000);
+}

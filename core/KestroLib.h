@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The antenna model: the one antenna definition that the wizard pages fill in,
+// and what is computed from it (part number, description, price), with the
+// shared values every page uses.
+
+struct TPatternInfo
+{
+    QString Name;        // pattern name; also the name of its picture file
+    QString Description;
+    QString Directivity;
+};
+
+// One antenna model as named by a model code of the shared price list.
+struct TDecodedPart
+{
+    QString Power;        // "Low" or "Medium"
+    QString Polarization; // "Circular" or "Horizontal"
+    QString Series;
+    bool ReducedRear = false;
+};
+
+// The eight fields of one Antennas.tbl line, in field order.
+struct TAntennaFields
+{
+    QString Power;
+    QString Polarization;
+    QString Series;
+    QString ListPrice;
+    QString ReducedRearPrice;
+    QString StandardBeamTilt;
+    QString PeakPowerRating;
+    QString AveragePowerRating;
+};
+
+class TAntennaDefinition
+{
+public:
+    QString Series;
+    QString Power;
+    double DefaultBeamTilt = 0;
+    double BeamTilt = 0;
+    QString Polarization;
+    QString BeginChannel;
+    QString EndChannel;
+    QString ListPrice;
+    QString ReducedRearPrice;
+    TPatternInfo Pattern;
+};
+
+// Shared values, set once at start by KestroLibInitialize.
+extern QString ExePath;    // the executable's folder, with its trailing separator
+extern QString DataPath;   // ExePath + "data/"
+extern QString ImagesPath; // ExePath + "images/"
+extern TAntennaDefinition AntennaDefinition;
+extern quint8 Market;        // 0 North America, 1 Europe, 2 Australia
+extern quint8 SelectionType; // 0 by channel(s), 1 by frequency range
+
+// Sets the three folders from the running executable (needs the application
+// object), empties AntennaDefinition and sets Market and SelectionType to 0.
+void KestroLibInitialize();
+// Sets the three folders from the given folder (a trailing separator is added
+// when missing).
+void SetExePath(const QString& folder);
+// Program exit: empties the definition and the three folder texts.
+void KestroLibFinalize();
+
+// Part number, price and description.
+QString BuildPartNumber(const TAntennaDefinition& def, quint8 market);
+QString PriceText(const TAntennaDefinition& def, const QString& price);
+QString ListPriceText(const TAntennaDefinition& def);
+QString ReducedRearPriceText(const TAntennaDefinition& def);
+QString BuildDescription(const TAntennaDefinition& def, quint8 market);
+
+// Pieces of the part number and description.
+QString PowerLetter(const QString& power);
+QString BeamTiltCode(double tilt);
+QString PolarizationLetter(const QString& polarization);
+QString ChannelCode(const TAntennaDefinition& def, quint8 market);
+QString BayText(const QString& series);
+QString PolarizationWords(const QString& polarization);
+QString BeamTiltText(double tilt);
+
+// Reads DataPath + "Patterns.tbl" afresh; the last row named name wins. When
+// nothing matches, info is returned as passed in.
+TPatternInfo LookupPattern(const QString& name, TPatternInfo info = {});
+
+// Decodes a model code of the price list. An empty text gives an empty record.
+TDecodedPart DecodePart(const QString& text);
+
+// "", "E" or "A"; any other market leaves text as it was.
+QString MarketSuffix(quint8 market, const QString& text = QString());
+
+// Number conversions with the host's decimal conventions (the default QLocale).
+// Blanks around the number are allowed; group separators, "nan" and "inf" are
+// not numbers.
+bool TryStrToFloat(const QString& text, double& value);
+double StrToFloat(const QString& text); // EConvertError "'%s' is not a valid floating point value"
+qint32 StrToInt(const QString& text);   // EConvertError "'%s' is not a valid integer value"
+bool IsNumeric(const QString& text);
+// A number printed with the host's decimal separator and no group separator.
+QString FloatToStrF(double value, int decimals);
+// An amount in the host's currency format ($13,725.00 under US settings).
+QString CurrencyText(double amount);
+
+// Index of the first and of the last checked item, -1 when none is checked.
+struct TFirstLast
+{
+    int First = -1;
+    int Last = -1;
+};
+TFirstLast FirstLastChecked(const QList<bool>& checked);
+
+// One row of the page-2 power grid, as the texts of its cells.
+struct TChannelPowerRow
+{
+    QString Channel;
+    QString Format;              // "Analog" or "Digital"
+    QString PeakVisualPower;     // watts
+    QString AuralPercent;        // percent
+    QString DigitalAveragePower; // watts
+};
+
+// Power arithmetic of the combined peak power; intermediate results are held
+// in extended precision (long double) as the rating tables assume.
+double AnalogToPeakPower(qint32 peakVisualPower, qint32 auralPercent); // W at 10 % aural
+double DigitalToPeakPower(double averagePower);                         // W
+double PeakVoltage(double peakPower); // sqrt(P * 50); EInvalidOp for P < 0
+// Total peak power of all rows in kW: voltages add, not powers.
+double CombinedPeakPower(const QList<TChannelPowerRow>& rows);
+// A cell text as a 32-bit whole number, a fraction rounded to the nearest
+// (halves to even); EVariantTypeCastError when it is not one.
+qint32 VariantToInt32(const QString& text);

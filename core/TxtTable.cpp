@@ -1,0 +1,190 @@
+#include "core/TxtTable.h"
+
+#include "core/Errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtDebug>
+
+#include <cstring>
+
+namespace {
+
+TLoadErrorReporter& Reporter()
+{
+    static TLoadErrorReporter reporter = [](const QString& text) { qWarning().noquote() << text; };
+    return reporter;
+}
+
+} // namespace
+
+void SetLoadErrorReporter(TLoadErrorReporter reporter)
+{
+    Reporter() = reporter ? std::move(reporter)
+                          : TLoadErrorReporter([](const QString& text) { qWarning().noquote() << text; });
+}
+
+QString TrimControl(QStringView text)
+{
+    qsizetype b = 0, e = text.size();
+    while (b < e && text[b].unicode() <= 32)
+        ++b;
+    while (e > b && text[e - 1].unicode() <= 32)
+        --e;
+    return text.sliced(b, e - b).toString();
+}
+
+QString FileErrorPath(const QString& path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+QByteArray ReadWholeFile(const QString& path)
+{
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        throw EFileError(QStringLiteral("Cannot open file ") + FileErrorPath(path));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw EFileError(QStringLiteral("Cannot read file %1: %2")
+                             .arg(FileErrorPath(path), file.errorString()));
+    return bytes;
+}
+
+void WriteWholeFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    const auto fail = [&](const QString& reason) {
+        file.cancelWriting();
+        throw EFileError(QStringLiteral("Cannot write file %1: %2").arg(FileErrorPath(path), reason));
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        fail(file.errorString());
+    // Flush before commit: a write that stops short (a full disk) must not
+    // be taken for a complete file.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
+        fail(file.errorString());
+    if (!file.commit())
+        fail(file.errorString());
+}
+
+TTxtTable::TTxtTable() : FDelimiter(QLatin1Char('|')) {}
+
+void ReportLoadError(const QString& text)
+{
+    Reporter()(text);
+}
+
+TTxtTable TTxtTable::CreateFromFile(const QString& path, bool* loaded)
+{
+    TTxtTable table;
+    bool ok = true;
+    try {
+        table.LoadFromFile(path);
+    } catch (const Exception& e) {
+        ok = false;
+        ReportLoadError(QStringLiteral("Error loading \"%1\" with error message, \"%2\".")
+                            .arg(path, e.Message()));
+    }
+    if (loaded)
+        *loaded = ok;
+    return table;
+}
+
+void TTxtTable::DeleteHeader()
+{
+    if (!Rows.isEmpty())
+        Rows.removeFirst();
+}
+
+void TTxtTable::CheckRow(qsizetype row) const
+{
+    if (row < 0 || row >= Rows.size())
+        throw EListError(row);
+}
+
+QString TTxtTable::GetField(qsizetype row, qsizetype field) const
+{
+    CheckRow(row);
+    QStringView s = Rows.at(row);
+    QStringView result;
+    for (qsizetype i = 0; i < field; ++i) {
+        const qsizetype p = s.indexOf(FDelimiter);
+        if (p < 0) {
+            result = s;
+            break; // s stays as it is, so every further field is the same
+        }
+        result = s.first(p);
+        s = s.sliced(p + 1);
+    }
+    return TrimControl(result);
+}
+
+void TTxtTable::SplitRow(qsizetype row, QStringList& fields) const
+{
+    CheckRow(row);
+    fields = Rows.at(row).split(FDelimiter, Qt::KeepEmptyParts);
+}
+
+QString TTxtTable::JoinFields(const QStringList& fields) const
+{
+    return fields.join(FDelimiter);
+}
+
+void TTxtTable::SetField(qsizetype row, qsizetype field, const QString& value)
+{
+    QStringList fields;
+    SplitRow(row, fields);
+    if (field < 1 || field > fields.size())
+        throw EListError(field - 1);
+    fields[field - 1] = value;
+    Rows[row] = JoinFields(fields);
+}
+
+void TTxtTable::SetText(const QByteArray& text)
+{
+    QStringList rows;
+    const char* p = text.constData();
+    const char* end = p + text.size();
+    const void* nul = std::memchr(p, 0, size_t(text.size()));
+    if (nul)
+        end = static_cast<const char*>(nul); // a NUL byte ends the text
+    while (p < end) {
+        const char* start = p;
+        while (p < end && *p != '\r' && *p != '\n')
+            ++p;
+        rows.append(QString::fromLatin1(start, p - start));
+        if (p < end && *p == '\r')
+            ++p;
+        if (p < end && *p == '\n')
+            ++p;
+    }
+    Rows = std::move(rows);
+    FEndedAtNul = nul != nullptr;
+}
+
+QByteArray TTxtTable::Text() const
+{
+    qsizetype size = 0;
+    for (const QString& row : Rows)
+        size += row.size() + 2;
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (const QString& row : Rows) {
+        bytes += row.toLatin1();
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+void TTxtTable::LoadFromFile(const QString& path)
+{
+    SetText(ReadWholeFile(path));
+}
+
+void TTxtTable::SaveToFile(const QString& path) const
+{
+    WriteWholeFile(path, Text());
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+// Shared helpers of the test programs.
+
+#include "core/KestroLib.h"
+#include "core/TxtTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Money reads $12,500.00 in every test, whatever the host says.
+inline void PinTestLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+#define QVX_TEST_MAIN(TestClass)                                                                   \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        QCoreApplication app(argc, argv);                                                          \
+        PinTestLocale();                                                                           \
+        TestClass tc;                                                                              \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }
+
+inline QByteArray ReadBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+inline bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// Catches what TTxtTable would show in an error box, for the life of the object.
+class TLoadErrorCapture
+{
+public:
+    TLoadErrorCapture()
+    {
+        SetLoadErrorReporter([this](const QString& text) { Texts.append(text); });
+    }
+    ~TLoadErrorCapture() { SetLoadErrorReporter(nullptr); }
+    TLoadErrorCapture(const TLoadErrorCapture&) = delete;
+    TLoadErrorCapture& operator=(const TLoadErrorCapture&) = delete;
+
+    QStringList Texts;
+};
+
+// A program folder in a temporary directory: ExePath points at it and its
+// data/ subfolder exists.
+class TProgramFolder
+{
+public:
+    TProgramFolder()
+    {
+        QDir(Dir.path()).mkpath(QStringLiteral("data"));
+        QDir(Dir.path()).mkpath(QStringLiteral("images"));
+        SetExePath(Dir.path());
+    }
+    QString Data(const QString& name) const { return DataPath + name; }
+    QString Path(const QString& name) const { return Dir.filePath(name); }
+
+    QTemporaryDir Dir;
+};
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+
+// Simulates a full disk: while the object lives, no file of this process may
+// grow beyond the given size (a write past it fails with EFBIG).
+class TFileSizeLimit
+{
+public:
+    explicit TFileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &FSaved);
+        rlimit limit = FSaved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &FSaved); }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+private:
+    rlimit FSaved{};
+};
+#endif

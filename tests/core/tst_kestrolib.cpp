@@ -1,0 +1,453 @@
+#include "core/Errors.h"
+#include "core/KestroLib.h"
+#include "TestSupport.h"
+
+#include <QDir>
+
+namespace {
+
+// The made-up antenna used in the worked examples: QVX8, medium power,
+// horizontal, pattern N45R, channels 21 to 23.
+TAntennaDefinition Example()
+{
+    TAntennaDefinition def;
+    def.Series = QStringLiteral("QVX8");
+    def.Power = QStringLiteral("Medium");
+    def.DefaultBeamTilt = 1.0;
+    def.BeamTilt = 1.0;
+    def.Polarization = QStringLiteral("Horizontal");
+    def.BeginChannel = QStringLiteral("21");
+    def.EndChannel = QStringLiteral("23");
+    def.ListPrice = QStringLiteral("13725");
+    def.ReducedRearPrice = QStringLiteral("12500");
+    def.Pattern = {QStringLiteral("N45R"), QStringLiteral("Skull, reduced rear"), QStringLiteral("1.2")};
+    return def;
+}
+
+TChannelPowerRow Analog(const QString& peak, const QString& aural)
+{
+    return {QString(), QStringLiteral("Analog"), peak, aural, QString()};
+}
+
+TChannelPowerRow Digital(const QString& average)
+{
+    return {QString(), QStringLiteral("Digital"), QString(), QString(), average};
+}
+
+} // namespace
+
+class TestKestroLib : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void partNumber_data();
+    void partNumber();
+    void beamTiltCode_data();
+    void beamTiltCode();
+    void channelThatIsNotANumberRaises();
+    void price_data();
+    void price();
+    void priceFollowsHostLocale();
+    void description_data();
+    void description();
+    void lookupPattern();
+    void lookupPatternMissingTable();
+    void decodePart_data();
+    void decodePart();
+    void numbers_data();
+    void numbers();
+    void strToIntAndFloatErrors();
+    void firstLastChecked_data();
+    void firstLastChecked();
+    void paths();
+    void combinedPeakPower_data();
+    void combinedPeakPower();
+    void powerErrors_data();
+    void powerErrors();
+};
+
+void TestKestroLib::partNumber_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("market");
+    QTest::addColumn<QString>("partNumber");
+    QTest::newRow("worked example, Europe") << "" << "" << 1 << "QVX8M4-HSN45R-21E3";
+    QTest::newRow("North America has no suffix") << "" << "" << 0 << "QVX8M4-HSN45R-213";
+    QTest::newRow("Australia") << "" << "" << 2 << "QVX8M4-HSN45R-21A3";
+    QTest::newRow("unknown market") << "" << "" << 7 << "QVX8M4-HSN45R-213";
+    QTest::newRow("single channel, Europe") << "EndChannel" << "21" << 1 << "QVX8M4-HSN45R-21";
+    QTest::newRow("end below begin") << "EndChannel" << "20" << 1 << "QVX8M4-HSN45R-21";
+    QTest::newRow("low power") << "Power" << "Low" << 1 << "QVX8L4-HSN45R-21E3";
+    QTest::newRow("high power") << "Power" << "High" << 1 << "QVX8H4-HSN45R-21E3";
+    QTest::newRow("power is case-sensitive") << "Power" << "medium" << 1 << "QVX8ERROR4-HSN45R-21E3";
+    QTest::newRow("circular") << "Polarization" << "Circular" << 1 << "QVX8M4-CSN45R-21E3";
+    QTest::newRow("unknown polarization") << "Polarization" << "Vertical" << 1
+                                          << "QVX8M4-ERRORSN45R-21E3";
+    QTest::newRow("tilt 0.30") << "BeamTilt" << "0.30" << 1 << "QVX8MERROR-HSN45R-21E3";
+}
+
+void TestKestroLib::partNumber()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(int, market);
+    QFETCH(QString, partNumber);
+    TAntennaDefinition def = Example();
+    if (field == u"EndChannel")
+        def.EndChannel = value;
+    else if (field == u"Power")
+        def.Power = value;
+    else if (field == u"Polarization")
+        def.Polarization = value;
+    else if (field == u"BeamTilt")
+        def.BeamTilt = value.toDouble();
+    QCOMPARE(BuildPartNumber(def, quint8(market)), partNumber);
+}
+
+void TestKestroLib::beamTiltCode_data()
+{
+    QTest::addColumn<double>("tilt");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("0") << 0.0 << "1";
+    QTest::newRow("0.25") << 0.25 << "1";
+    QTest::newRow("0.50") << 0.5 << "2";
+    QTest::newRow("1.00") << 1.0 << "4";
+    QTest::newRow("2.25") << 2.25 << "9";
+    QTest::newRow("2.50") << 2.5 << "10";
+    QTest::newRow("3.00") << 3.0 << "12";
+    QTest::newRow("0.30") << 0.3 << "ERROR";
+    QTest::newRow("3.25") << 3.25 << "ERROR";
+    QTest::newRow("-0.25") << -0.25 << "ERROR";
+}
+
+void TestKestroLib::beamTiltCode()
+{
+    QFETCH(double, tilt);
+    QFETCH(QString, code);
+    QCOMPARE(BeamTiltCode(tilt), code);
+}
+
+void TestKestroLib::channelThatIsNotANumberRaises()
+{
+    TAntennaDefinition def = Example();
+    def.BeginChannel = QStringLiteral("9A");
+    try {
+        BuildPartNumber(def, 2);
+        QFAIL("no error raised");
+    } catch (const EConvertError& e) {
+        QCOMPARE(e.Message(), QStringLiteral("'9A' is not a valid integer value"));
+    }
+    QVERIFY_THROWS_EXCEPTION(EConvertError, BuildDescription(def, 2));
+}
+
+void TestKestroLib::price_data()
+{
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<double>("defaultTilt");
+    QTest::addColumn<double>("tilt");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("standard tilt") << "13725" << 0.5 << 0.5 << "$13,725.00";
+    QTest::newRow("raised tilt costs 1600") << "13725" << 0.5 << 0.75 << "$15,325.00";
+    QTest::newRow("any change costs 1600") << "13725" << 0.5 << 3.0 << "$15,325.00";
+    QTest::newRow("lowered tilt too") << "13725" << 0.5 << 0.0 << "$15,325.00";
+    QTest::newRow("fraction rounds in the format") << "999.999" << 0.0 << 0.0 << "$1,000.00";
+    QTest::newRow("blanks around") << " 12500 " << 0.0 << 0.0 << "$12,500.00";
+    QTest::newRow("letters") << "TBD" << 0.0 << 0.0 << "ERROR";
+    QTest::newRow("letters with a tilt change") << "TBD" << 0.0 << 1.0 << "ERROR";
+    QTest::newRow("empty") << "" << 0.0 << 0.0 << "ERROR";
+    QTest::newRow("blank") << "   " << 0.0 << 0.0 << "ERROR";
+    QTest::newRow("thousands separator") << "12,500" << 0.0 << 0.0 << "ERROR";
+    QTest::newRow("nan") << "nan" << 0.0 << 0.0 << "ERROR";
+}
+
+void TestKestroLib::price()
+{
+    QFETCH(QString, price);
+    QFETCH(double, defaultTilt);
+    QFETCH(double, tilt);
+    QFETCH(QString, text);
+    TAntennaDefinition def = Example();
+    def.DefaultBeamTilt = defaultTilt;
+    def.BeamTilt = tilt;
+    def.ListPrice = price;
+    def.ReducedRearPrice = price;
+    QCOMPARE(ListPriceText(def), text);
+    QCOMPARE(ReducedRearPriceText(def), text);
+    QCOMPARE(PriceText(def, price), text);
+}
+
+void TestKestroLib::priceFollowsHostLocale()
+{
+    // A German host reads and writes numbers with a decimal comma.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TAntennaDefinition def = Example();
+    def.ListPrice = QStringLiteral("12500,5");
+    const QString text = ListPriceText(def);
+    def.BeamTilt = 0.5;
+    const QString tiltText = BeamTiltText(def.BeamTilt);
+    const bool pointIsNumber = IsNumeric(QStringLiteral("2.5"));
+    PinTestLocale();
+    QCOMPARE(text, QStringLiteral("12.500,50\u00a0\u20ac"));
+    QCOMPARE(tiltText, QStringLiteral("0,50"));
+    QVERIFY(!pointIsNumber); // "2.5" groups digits there; group separators are rejected
+}
+
+void TestKestroLib::description_data()
+{
+    QTest::addColumn<int>("market");
+    QTest::addColumn<QString>("begin");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("Europe, three channels") << 1 << "21" << "23"
+                                            << "for European channel(s) 21E, 22E, 23E";
+    QTest::newRow("North America") << 0 << "21" << "22" << "for North American channel(s) 21, 22";
+    QTest::newRow("one Australian channel") << 2 << "7" << "7" << "for Australian channel(s) 7A";
+    QTest::newRow("end below begin") << 0 << "8" << "7" << "for North American channel(s) ";
+    QTest::newRow("unknown market") << 9 << "7" << "8" << "beam tilt7, 8";
+}
+
+void TestKestroLib::description()
+{
+    QFETCH(int, market);
+    QFETCH(QString, begin);
+    QFETCH(QString, end);
+    QFETCH(QString, ending);
+    TAntennaDefinition def = Example();
+    def.BeginChannel = begin;
+    def.EndChannel = end;
+    const QString text = BuildDescription(def, quint8(market));
+    QVERIFY2(text.startsWith(QStringLiteral("QVX-Series, Medium Power, Horizontally Polarized, 8-bay, "
+                                            "Skull, reduced rear, with 1.00 beam tilt")),
+             qPrintable(text));
+    QVERIFY2(text.endsWith(ending), qPrintable(text));
+
+    def.Polarization = QStringLiteral("Circular");
+    def.Series = QStringLiteral("QVX12");
+    def.BeamTilt = 0.75;
+    const QString other = BuildDescription(def, quint8(market));
+    QVERIFY2(other.startsWith(QStringLiteral("QVX-Series, Medium Power, Circulary Polarized, 12-bay, "
+                                             "Skull, reduced rear, with 0.75 beam tilt")),
+             qPrintable(other));
+    def.Polarization = QStringLiteral("circular");
+    QVERIFY(BuildDescription(def, 0).contains(QStringLiteral(", ERROR, 12-bay")));
+}
+
+void TestKestroLib::lookupPattern()
+{
+    TProgramFolder folder;
+    QVERIFY(WriteBytes(folder.Data(QStringLiteral("Patterns.tbl")),
+                       "Name|Description|Note|Directivity\r\n"
+                       "N45|Peanut| x |1.5\r\n"
+                       "N45R|Skull|x|1.2\r\n"
+                       "N45R|Skull, second| y | 1.3 \r\n"
+                       "S3|Short\r\n"));
+    const TPatternInfo twice = LookupPattern(QStringLiteral("N45R"));
+    QCOMPARE(twice.Name, QStringLiteral("N45R"));
+    QCOMPARE(twice.Description, QStringLiteral("Skull, second")); // the last row wins
+    QCOMPARE(twice.Directivity, QStringLiteral("1.3"));
+    // A row with fewer than four fields gives its last field as directivity.
+    QCOMPARE(LookupPattern(QStringLiteral("S3")).Directivity, QStringLiteral("Short"));
+    // Names match exactly; the header line is not a pattern.
+    const TPatternInfo given{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    const TPatternInfo none = LookupPattern(QStringLiteral("n45r"), given);
+    QCOMPARE(none.Name, given.Name);
+    QCOMPARE(none.Description, given.Description);
+    QCOMPARE(LookupPattern(QStringLiteral("Name")).Name, QString());
+}
+
+void TestKestroLib::lookupPatternMissingTable()
+{
+    TLoadErrorCapture errors;
+    TProgramFolder folder;
+    QCOMPARE(LookupPattern(QStringLiteral("N45")).Name, QString());
+    QCOMPARE(errors.Texts.size(), 1);
+    QVERIFY(errors.Texts[0].contains(QStringLiteral("Patterns.tbl")));
+}
+
+void TestKestroLib::decodePart_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("power");
+    QTest::addColumn<QString>("polarization");
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<bool>("reducedRear");
+    QTest::newRow("low circular") << "QVX8L-C()" << "Low" << "Circular" << "QVX8" << false;
+    QTest::newRow("medium horizontal reduced rear") << "X12M-H()R" << "Medium" << "Horizontal"
+                                                    << "X12" << true;
+    QTest::newRow("H power letter means medium") << "QVX8H-C()" << "Medium" << "Circular" << "QVX8"
+                                                 << false;
+    QTest::newRow("any other polarization letter") << "QVX8L-V()" << "Low" << "Horizontal"
+                                                   << "QVX8" << false;
+    QTest::newRow("no dash") << "LC" << "Low" << "Horizontal" << "" << false;
+    QTest::newRow("no dash, C first") << "CR" << "Medium" << "Circular" << "" << true;
+    QTest::newRow("dash first") << "-C" << "Medium" << "Circular" << "" << false;
+    QTest::newRow("dash second") << "L-C" << "Low" << "Circular" << "" << false;
+    QTest::newRow("ends in dash") << "QVX8L-" << "Low" << "Horizontal" << "QVX8" << false;
+    QTest::newRow("lower-case r") << "QVX8L-C()r" << "Low" << "Circular" << "QVX8" << false;
+    QTest::newRow("empty") << "" << "" << "" << "" << false;
+}
+
+void TestKestroLib::decodePart()
+{
+    QFETCH(QString, code);
+    const TDecodedPart part = DecodePart(code);
+    QTEST(part.Power, "power");
+    QTEST(part.Polarization, "polarization");
+    QTEST(part.Series, "series");
+    QTEST(part.ReducedRear, "reducedRear");
+}
+
+void TestKestroLib::numbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("numeric");
+    QTest::newRow("0") << "0" << true;
+    QTest::newRow("-5") << "-5" << true;
+    QTest::newRow("2.5 with blanks") << " 2.5 " << true;
+    QTest::newRow("1E3") << "1E3" << true;
+    QTest::newRow("tab around") << "\t7\t" << true;
+    QTest::newRow("abc") << "abc" << false;
+    QTest::newRow("thousands separator") << "1,000" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("blanks") << "   " << false;
+    QTest::newRow("nan") << "nan" << false;
+    QTest::newRow("inf") << "inf" << false;
+    QTest::newRow("overflow") << "1e999" << false;
+    QTest::newRow("two numbers") << "1 2" << false;
+    QTest::newRow("trailing letters") << "12kW" << false;
+}
+
+void TestKestroLib::numbers()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, numeric);
+    QCOMPARE(IsNumeric(text), numeric);
+    if (numeric)
+        QCOMPARE(StrToFloat(text), TrimControl(text).toDouble());
+    else
+        QVERIFY_THROWS_EXCEPTION(EConvertError, StrToFloat(text));
+}
+
+void TestKestroLib::strToIntAndFloatErrors()
+{
+    QCOMPARE(StrToInt(QStringLiteral(" 21 ")), 21);
+    QCOMPARE(StrToInt(QStringLiteral("-3")), -3);
+    for (const char* bad : {"", "2.5", "1e3", "x", "3000000000", "1,000"}) {
+        try {
+            StrToInt(QString::fromLatin1(bad));
+            QFAIL(bad);
+        } catch (const EConvertError& e) {
+            QCOMPARE(e.Message(), QStringLiteral("'%1' is not a valid integer value").arg(QLatin1String(bad)));
+        }
+    }
+    try {
+        StrToFloat(QStringLiteral("abc"));
+        QFAIL("no error raised");
+    } catch (const EConvertError& e) {
+        QCOMPARE(e.Message(), QStringLiteral("'abc' is not a valid floating point value"));
+    }
+}
+
+void TestKestroLib::firstLastChecked_data()
+{
+    QTest::addColumn<QList<bool>>("checked");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::newRow("none") << QList<bool>{false, false} << -1 << -1;
+    QTest::newRow("empty list") << QList<bool>{} << -1 << -1;
+    QTest::newRow("one") << QList<bool>{false, true, false} << 1 << 1;
+    QTest::newRow("gap") << QList<bool>{true, false, false, true, false} << 0 << 3;
+}
+
+void TestKestroLib::firstLastChecked()
+{
+    QFETCH(QList<bool>, checked);
+    const TFirstLast fl = FirstLastChecked(checked);
+    QTEST(fl.First, "first");
+    QTEST(fl.Last, "last");
+}
+
+void TestKestroLib::paths()
+{
+    SetExePath(QStringLiteral("/opt/qvx"));
+    QCOMPARE(ExePath, QStringLiteral("/opt/qvx/"));
+    QCOMPARE(DataPath, QStringLiteral("/opt/qvx/data/"));
+    QCOMPARE(ImagesPath, QStringLiteral("/opt/qvx/images/"));
+    QCOMPARE(MarketSuffix(0), QString());
+    QCOMPARE(MarketSuffix(1), QStringLiteral("E"));
+    QCOMPARE(MarketSuffix(2), QStringLiteral("A"));
+    QCOMPARE(MarketSuffix(3, QStringLiteral("kept")), QStringLiteral("kept"));
+    KestroLibInitialize();
+    QCOMPARE(ExePath, QCoreApplication::applicationDirPath() + u'/');
+}
+
+void TestKestroLib::combinedPeakPower_data()
+{
+    QTest::addColumn<QList<TChannelPowerRow>>("rows");
+    QTest::addColumn<double>("kw");
+    QTest::newRow("no rows") << QList<TChannelPowerRow>{} << 0.0;
+    QTest::newRow("one digital 1000 W") << QList<TChannelPowerRow>{Digital("1000")} << 2.297935867;
+    QTest::newRow("analog at 10 % is its peak") << QList<TChannelPowerRow>{Analog("10000", "10")}
+                                                << 10.0;
+    QTest::newRow("analog at 20 %") << QList<TChannelPowerRow>{Analog("10000", "20")}
+                                    << 11.428571428571429;
+    QTest::newRow("two analog give exactly 40 kW")
+        << QList<TChannelPowerRow>{Analog("10000", "10"), Analog("10000", "10")} << 40.0;
+    QTest::newRow("analog plus digital")
+        << QList<TChannelPowerRow>{Analog("10000", "10"), Digital("1000")} << 21.88529393270298;
+    QTest::newRow("fraction of peak visual rounds down")
+        << QList<TChannelPowerRow>{Analog("1500.4", "10")} << 1.5;
+    QTest::newRow("fraction of peak visual rounds up")
+        << QList<TChannelPowerRow>{Analog("1500.6", "10")} << 1.501;
+    QTest::newRow("digital keeps its fraction") << QList<TChannelPowerRow>{Digital("1500.5")}
+                                                << 2.297935867 * 1.5005;
+    QTest::newRow("zero digital") << QList<TChannelPowerRow>{Digital("0"), Digital("0")} << 0.0;
+    QTest::newRow("other format texts count as digital")
+        << QList<TChannelPowerRow>{{QString(), QStringLiteral("analog"), QStringLiteral("x"),
+                                    QStringLiteral("x"), QStringLiteral("1000")}}
+        << 2.297935867;
+}
+
+void TestKestroLib::combinedPeakPower()
+{
+    QFETCH(QList<TChannelPowerRow>, rows);
+    QFETCH(double, kw);
+    const double total = CombinedPeakPower(rows);
+    if (QTest::currentDataTag() == QByteArrayLiteral("two analog give exactly 40 kW"))
+        QVERIFY(total == 40.0); // exact, so that an antenna rated 40 is listed
+    else
+        QCOMPARE(total, kw);
+}
+
+void TestKestroLib::powerErrors_data()
+{
+    QTest::addColumn<QList<TChannelPowerRow>>("rows");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("negative power") << QList<TChannelPowerRow>{Digital("-5")}
+                                    << "Invalid floating point operation";
+    QTest::newRow("negative analog") << QList<TChannelPowerRow>{Analog("-100", "10")}
+                                     << "Invalid floating point operation";
+    QTest::newRow("beyond 32 bits") << QList<TChannelPowerRow>{Analog("3000000000", "10")}
+                                    << "Invalid variant type conversion";
+    QTest::newRow("aural not a number") << QList<TChannelPowerRow>{Analog("100", "x")}
+                                        << "Invalid variant type conversion";
+    QTest::newRow("digital not a number") << QList<TChannelPowerRow>{Digital("x")}
+                                          << "'x' is not a valid floating point value";
+}
+
+void TestKestroLib::powerErrors()
+{
+    QFETCH(QList<TChannelPowerRow>, rows);
+    QFETCH(QString, message);
+    try {
+        CombinedPeakPower(rows);
+        QFAIL("no error raised");
+    } catch (const Exception& e) {
+        QCOMPARE(e.Message(), message);
+    }
+}
+
+QVX_TEST_MAIN(TestKestroLib)
+#include "tst_kestrolib.moc"

@@ -1,0 +1,140 @@
+#include "core/Errors.h"
+#include "exchange/OrderFile.h"
+#include "TestSupport.h"
+
+namespace {
+
+const QByteArray FixedLines = "[HEADER]\r\n"
+                              "Company Name=\r\n"
+                              "Author=\r\n"
+                              "Date=\r\n"
+                              "Job Number=\r\n"
+                              "File Name=\r\n"
+                              "File Path=\r\n"
+                              "\r\n"
+                              "[SITE 001 RUR]\r\n"
+                              "Site Name=\r\n"
+                              "Site Number=\r\n"
+                              "Ship to City=\r\n"
+                              "Ship to State/Province=\r\n"
+                              "Ship to Country=\r\n";
+
+} // namespace
+
+class TestOrderFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void modelCode_data();
+    void modelCode();
+    void stripMoney_data();
+    void stripMoney();
+    void fileText_data();
+    void fileText();
+    void writeReplacesTheEarlierFile();
+    void failedWritesKeepTheEarlierFile();
+};
+
+void TestOrderFile::modelCode_data()
+{
+    QTest::addColumn<QString>("partNumber");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("reduced rear pattern") << "QVX8M4-HSN45R-21E3" << "QVX8M-H()R";
+    QTest::newRow("no R anywhere") << "QVX8M4-HSN45-213" << "QVX8M-H()";
+    QTest::newRow("R elsewhere") << "QVX8M4-CSRAD-14" << "QVX8M-C()R";
+    QTest::newRow("two-digit tilt code keeps its first digit") << "QVX8M10-HSN45-14" << "QVX8M1-H()";
+    QTest::newRow("blank") << "   " << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("no dash") << "AB" << "-A()";
+    QTest::newRow("ends in dash") << "QVX8M4-" << "QVX8M-()";
+}
+
+void TestOrderFile::modelCode()
+{
+    QFETCH(QString, partNumber);
+    QFETCH(QString, code);
+    QCOMPARE(ModelCode(partNumber), code);
+}
+
+void TestOrderFile::stripMoney_data()
+{
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("stripped");
+    QTest::newRow("US money") << "$13,725.00" << "13725.00";
+    QTest::newRow("millions") << "$1,234,567.00" << "1234567.00";
+    QTest::newRow("only the first dollar") << "$$5" << "$5";
+    QTest::newRow("error") << "ERROR" << "ERROR";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("another symbol stays") << QString::fromUtf8("12.500,00 \u20ac")
+                                          << QString::fromUtf8("12.50000 \u20ac");
+}
+
+void TestOrderFile::stripMoney()
+{
+    QFETCH(QString, price);
+    QFETCH(QString, stripped);
+    QCOMPARE(StripMoney(price), stripped);
+}
+
+void TestOrderFile::fileText_data()
+{
+    QTest::addColumn<QString>("partNumber");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QByteArray>("itemLine");
+    QTest::newRow("never reached the summary") << "" << "" << "" << QByteArray("1=1|each||||");
+    QTest::newRow("configured antenna")
+        << "QVX8M4-HSN45R-21E3" << "QVX-Series, Medium Power, for European channel(s) 21E, 22E, 23E"
+        << "$15,325.00"
+        << QByteArray("1=1|each|QVX8M-H()R|QVX8M4-HSN45R-21E3|QVX-Series, Medium Power, for "
+                      "European channel(s) 21E, 22E, 23E|15325.00");
+    QTest::newRow("8-bit text") << "X" << QString::fromLatin1("0.75\xb0 tilt") << "ERROR"
+                                << QByteArray("1=1|each|-X()|X|0.75\xb0 tilt|ERROR");
+}
+
+void TestOrderFile::fileText()
+{
+    QFETCH(QString, partNumber);
+    QFETCH(QString, description);
+    QFETCH(QString, price);
+    QFETCH(QByteArray, itemLine);
+    QCOMPARE(OrderFileLines(partNumber, description, price).size(), 15);
+    QCOMPARE(OrderFileText(partNumber, description, price), FixedLines + itemLine + "\r\n");
+}
+
+void TestOrderFile::writeReplacesTheEarlierFile()
+{
+    TProgramFolder folder;
+    QCOMPARE(OrderFilePath(), folder.Path(QStringLiteral("kestro.rur")));
+    QVERIFY(WriteBytes(OrderFilePath(), QByteArray(5000, 'x')));
+    WriteOrderFile(OrderFilePath(), QStringLiteral("P"), QStringLiteral("D"), QStringLiteral("$1.00"));
+    QCOMPARE(ReadBytes(OrderFilePath()), FixedLines + "1=1|each|-P()|P|D|1.00\r\n");
+}
+
+void TestOrderFile::failedWritesKeepTheEarlierFile()
+{
+    TProgramFolder folder;
+    const QByteArray earlier = FixedLines + "1=1|each|A-B()|A1-B|old order|9.00\r\n";
+    QVERIFY(WriteBytes(OrderFilePath(), earlier));
+#ifdef Q_OS_UNIX
+    try {
+        TFileSizeLimit full(100); // the disk fills up halfway through
+        WriteOrderFile(OrderFilePath(), QStringLiteral("P"), QString(5000, u'd'), QString());
+        QFAIL("no error raised");
+    } catch (const EFileError& e) {
+        QVERIFY2(e.Message().startsWith(QStringLiteral("Cannot write file ") +
+                                        QDir::toNativeSeparators(OrderFilePath())),
+                 qPrintable(e.Message()));
+    }
+    QCOMPARE(ReadBytes(OrderFilePath()), earlier);
+    QCOMPARE(QDir(folder.Dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kestro.rur")});
+#endif
+    // A folder where the folder of the file should be.
+    const QString blocked = folder.Path(QStringLiteral("kestro.rur/kestro.rur"));
+    QVERIFY_THROWS_EXCEPTION(EFileError, WriteOrderFile(blocked, QString(), QString(), QString()));
+    QCOMPARE(ReadBytes(OrderFilePath()), earlier);
+}
+
+QVX_TEST_MAIN(TestOrderFile)
+#include "tst_orderfile.moc"
