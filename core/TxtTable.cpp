@@ -135,12 +135,23 @@ QString TTxtTable::JoinFields(const QStringList& fields) const
 
 void TTxtTable::SetField(qsizetype row, qsizetype field, const QString& value)
 {
-    QStringList fields;
-    SplitRow(row, fields);
-    if (field < 1 || field > fields.size())
+    // The same as splitting the row at every delimiter, replacing entry
+    // field - 1 and joining again, without building the list.
+    CheckRow(row);
+    QString& text = Rows[row];
+    if (field < 1)
         throw EListError(field - 1);
-    fields[field - 1] = value;
-    Rows[row] = JoinFields(fields);
+    qsizetype start = 0;
+    for (qsizetype i = 1; i < field; ++i) {
+        const qsizetype p = text.indexOf(FDelimiter, start);
+        if (p < 0)
+            throw EListError(field - 1);
+        start = p + 1;
+    }
+    qsizetype end = text.indexOf(FDelimiter, start);
+    if (end < 0)
+        end = text.size();
+    text.replace(start, end - start, value);
 }
 
 void TTxtTable::SetText(const QByteArray& text)
