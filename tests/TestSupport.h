@@ -100,3 +100,62 @@ private:
     rlimit FSaved{};
 };
 #endif
+
+#ifdef QT_WIDGETS_LIB
+#include <QApplication>
+#include <QWidget>
+#include "ui/MessageBox.h"
+
+// Records the message boxes the program shows and answers them at once.
+class TBoxRecorder
+{
+public:
+    explicit TBoxRecorder(QMessageBox::StandardButton answer = QMessageBox::Ok) : Answer(answer)
+    {
+        TMessageBox::SetAnswerer([this](const TMessageBox::TShown& box) {
+            Boxes.append(box);
+            return Answer;
+        });
+        SetLoadErrorReporter([](const QString& text) { TMessageBox::Error(text); });
+    }
+    ~TBoxRecorder()
+    {
+        TMessageBox::SetAnswerer(nullptr);
+        SetLoadErrorReporter(nullptr);
+    }
+    TBoxRecorder(const TBoxRecorder&) = delete;
+    TBoxRecorder& operator=(const TBoxRecorder&) = delete;
+
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const auto& box : Boxes)
+            texts << box.Text;
+        return texts;
+    }
+
+    QMessageBox::StandardButton Answer;
+    QList<TMessageBox::TShown> Boxes;
+};
+
+// After every test function: no window may be left open.
+inline QString LeftOpenWindows()
+{
+    QStringList names;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            names << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                : w->objectName());
+    return names.join(QStringLiteral(", "));
+}
+
+#define QVX_GUI_TEST_MAIN(TestClass)                                                               \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        QApplication app(argc, argv);                                                              \
+        PinTestLocale();                                                                           \
+        TestClass tc;                                                                              \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }
+#endif

@@ -1,0 +1,127 @@
+#include "core/Errors.h"
+#include "wizard/AntennaLogic.h"
+#include "TestSupport.h"
+
+namespace {
+
+const QByteArray Catalogue = "Power|Polarization|Series|List|RR|Tilt|Peak|Average\r\n"
+                             "Low|Horizontal|QVX4|12500|13500|0.75|40|big\r\n"
+                             "Low|Circular|QVX6|TBD|14000|0.50|39.999|1\r\n"
+                             "Medium|Horizontal|QVX8|99000|101000|1.00|120|60\r\n"
+                             "High| Circular |QVX12|1234567.5|x|0|480\r\n";
+
+} // namespace
+
+class TestAntennaLogic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { FProgram = std::make_unique<TProgramFolder>(); }
+    void cleanup() { FProgram.reset(); }
+    void matching_data();
+    void matching();
+    void ratingThatIsNotANumber();
+    void missingTableMatchesNothing();
+    void gridRows();
+    void storeSelected();
+
+private:
+    std::unique_ptr<TProgramFolder> FProgram;
+};
+
+void TestAntennaLogic::matching_data()
+{
+    QTest::addColumn<double>("minKw");
+    QTest::addColumn<QStringList>("series");
+    QTest::newRow("everything at 0") << 0.0 << QStringList{"QVX4", "QVX6", "QVX8", "QVX12"};
+    QTest::newRow("equal counts") << 40.0 << QStringList{"QVX4", "QVX8", "QVX12"};
+    QTest::newRow("just above") << 40.000000001 << QStringList{"QVX8", "QVX12"};
+    QTest::newRow("file order kept") << 100.0 << QStringList{"QVX8", "QVX12"};
+    QTest::newRow("nothing") << 1000.0 << QStringList{};
+}
+
+void TestAntennaLogic::matching()
+{
+    QFETCH(double, minKw);
+    QFETCH(QStringList, series);
+    QVERIFY(WriteBytes(FProgram->Data("Antennas.tbl"), Catalogue));
+    TTxtTable matching;
+    matching.Rows = {"stale"};
+    LoadMatchingAntennas(minKw, matching);
+    QStringList got;
+    for (qsizetype k = 0; k < matching.RowCount(); ++k)
+        got << ReadAntennaFields(matching, k).Series;
+    QCOMPARE(got, series);
+    if (!series.isEmpty())
+        QVERIFY(Catalogue.contains(matching.Rows.last().toLatin1() + "\r\n")); // raw lines
+}
+
+void TestAntennaLogic::ratingThatIsNotANumber()
+{
+    QVERIFY(WriteBytes(FProgram->Data("Antennas.tbl"), Catalogue + "Low|Circular|QVX9|1|1|0|n/a|1\r\n"));
+    TTxtTable matching;
+    matching.Rows = {"before"};
+    try {
+        LoadMatchingAntennas(10, matching);
+        QFAIL("no error raised");
+    } catch (const EConvertError& e) {
+        QCOMPARE(e.Message(), QStringLiteral("'n/a' is not a valid floating point value"));
+    }
+    QCOMPARE(matching.Rows, QStringList{"before"});
+}
+
+void TestAntennaLogic::missingTableMatchesNothing()
+{
+    TLoadErrorCapture errors;
+    TTxtTable matching;
+    LoadMatchingAntennas(0, matching);
+    QCOMPARE(matching.RowCount(), 0);
+    QCOMPARE(errors.Texts.size(), 1);
+}
+
+void TestAntennaLogic::gridRows()
+{
+    QVERIFY(WriteBytes(FProgram->Data("Antennas.tbl"), Catalogue));
+    TTxtTable matching;
+    LoadMatchingAntennas(0, matching);
+    QCOMPARE(AntennaGridRow(ReadAntennaFields(matching, 0)),
+             QStringList({"", "Low", "Horizontal", "QVX4", "$12,500.00", "$13,500.00",
+                          QString::fromUtf8("0.75\u00b0"), "40", "big"}));
+    QCOMPARE(AntennaGridRow(ReadAntennaFields(matching, 1))[4], QStringLiteral("TBD"));
+    // Fewer than eight fields: the last one present stands for the rest.
+    const QStringList short_ = AntennaGridRow(ReadAntennaFields(matching, 3));
+    QCOMPARE(short_[2], QStringLiteral("Circular"));
+    QCOMPARE(short_[4], QStringLiteral("$1,234,567.50"));
+    QCOMPARE(short_[5], QStringLiteral("x"));
+    QCOMPARE(short_[8], QStringLiteral("480"));
+    QCOMPARE(AntennaGridHeader().size(), 9);
+    QCOMPARE(AntennaGridWidths().size(), 9);
+    QCOMPARE(AntennaCountText(3), QStringLiteral("Total Antennas: 3"));
+}
+
+void TestAntennaLogic::storeSelected()
+{
+    QVERIFY(WriteBytes(FProgram->Data("Antennas.tbl"), Catalogue + "Low|Circular|QVX9|1|2|steep|500|1\r\n"));
+    TTxtTable matching;
+    LoadMatchingAntennas(0, matching);
+    TAntennaDefinition def;
+    def.BeamTilt = 2.5; // a tilt chosen for an earlier antenna
+    StoreSelectedAntenna(def, matching, 2);
+    QCOMPARE(def.Series, QStringLiteral("QVX6"));
+    QCOMPARE(def.Power, QStringLiteral("Low"));
+    QCOMPARE(def.Polarization, QStringLiteral("Circular"));
+    QCOMPARE(def.DefaultBeamTilt, 0.5);
+    QCOMPARE(def.BeamTilt, 0.5);
+    QCOMPARE(def.ListPrice, QStringLiteral("TBD"));
+    QCOMPARE(def.ReducedRearPrice, QStringLiteral("14000"));
+
+    // A tilt that is not a number: the first three are already set.
+    QVERIFY_THROWS_EXCEPTION(EConvertError, StoreSelectedAntenna(def, matching, 5));
+    QCOMPARE(def.Series, QStringLiteral("QVX9"));
+    QCOMPARE(def.DefaultBeamTilt, 0.5);
+    QCOMPARE(def.ListPrice, QStringLiteral("TBD"));
+}
+
+QVX_TEST_MAIN(TestAntennaLogic)
+#include "tst_antennalogic.moc"

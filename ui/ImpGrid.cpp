@@ -1,0 +1,373 @@
+#include "ui/ImpGrid.h"
+
+#include "core/KestroLib.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+// Row 0, shown where the table's horizontal header would be.
+class TImpGridHeader : public QHeaderView
+{
+public:
+    TImpGridHeader(TImpGrid* grid) : QHeaderView(Qt::Horizontal, grid), FGrid(grid) {}
+
+    int FHeight = 24;
+
+    QSize sizeHint() const override
+    {
+        QSize size = QHeaderView::sizeHint();
+        size.setHeight(FHeight);
+        return size;
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        if (!rect.isValid())
+            return;
+        // The section's last column and row of pixels are the grid lines, as
+        // below and beside every cell of the table.
+        FGrid->PaintCell(painter, rect.adjusted(0, 0, -1, -1), logicalIndex, 0, false, false);
+        QStyleOptionViewItem option;
+        option.initFrom(FGrid);
+        const QColor line = QColor::fromRgba(
+            QRgb(FGrid->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, FGrid)));
+        painter->save();
+        painter->setPen(line);
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter->restore();
+    }
+
+private:
+    TImpGrid* FGrid;
+};
+
+class TImpGridDelegate : public QStyledItemDelegate
+{
+public:
+    TImpGridDelegate(TImpGrid* grid) : QStyledItemDelegate(grid), FGrid(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        FGrid->PaintCell(painter, option.rect, index.column(), index.row(),
+                         option.state & QStyle::State_Selected, option.state & QStyle::State_HasFocus);
+    }
+
+private:
+    TImpGrid* FGrid;
+};
+
+TImpGrid::TImpGrid(QWidget* parent)
+    : QTableWidget(parent), FHeader(new TImpGridHeader(this)), FDelegate(new TImpGridDelegate(this))
+{
+    setHorizontalHeader(FHeader);
+    FHeader->setMinimumSectionSize(0);
+    FHeader->setDefaultSectionSize(64);
+    FHeader->setSectionsClickable(false);
+    FHeader->setHighlightSections(false);
+    FHeader->setSectionsMovable(false);
+    FHeader->setStretchLastSection(false);
+    FHeader->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setDefaultSectionSize(24);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setItemDelegate(FDelegate);
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(SingleSelection);
+    setSelectionBehavior(SelectItems);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+
+    setColumnCount(5);
+    setRowCount(5);
+    setRowHidden(0, true);
+    KeepCurrentOnData();
+
+    // Row 0 is painted by the header: repaint it when its cells change.
+    connect(model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft) {
+                if (topLeft.row() == 0)
+                    FHeader->viewport()->update();
+            });
+}
+
+TImpGrid::~TImpGrid() = default;
+
+QString TImpGrid::Cells(int col, int row) const
+{
+    const QTableWidgetItem* it = item(row, col);
+    return it ? it->text() : QString();
+}
+
+void TImpGrid::SetCells(int col, int row, const QString& text)
+{
+    if (col < 0 || col >= columnCount() || row < 0 || row >= rowCount())
+        return;
+    if (QTableWidgetItem* it = item(row, col)) {
+        it->setText(text);
+        return;
+    }
+    auto* it = new QTableWidgetItem(text);
+    it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    setItem(row, col, it);
+}
+
+void TImpGrid::ClearCells()
+{
+    clearContents();
+    RepaintAll();
+}
+
+void TImpGrid::SetColCount(int count)
+{
+    setColumnCount(std::max(count, 1));
+    KeepCurrentOnData();
+}
+
+void TImpGrid::SetRowCount(int count)
+{
+    setRowCount(std::max(count, 1));
+    setRowHidden(0, true);
+    KeepCurrentOnData();
+}
+
+int TImpGrid::ColWidths(int col) const
+{
+    return columnWidth(col);
+}
+
+void TImpGrid::SetColWidths(int col, int width)
+{
+    if (col >= 0 && col < columnCount())
+        setColumnWidth(col, std::max(width, 0));
+}
+
+int TImpGrid::RowHeights(int row) const
+{
+    if (row == 0)
+        return FHeader->FHeight;
+    return rowHeight(row);
+}
+
+void TImpGrid::SetRowHeights(int row, int height)
+{
+    height = std::max(height, 0);
+    if (row == 0) {
+        FHeader->FHeight = height;
+        FHeader->updateGeometry();
+        updateGeometries();
+        FHeader->viewport()->update();
+    } else if (row > 0 && row < rowCount()) {
+        setRowHeight(row, height);
+    }
+}
+
+int TImpGrid::DefaultColWidth() const
+{
+    return FHeader->defaultSectionSize();
+}
+
+void TImpGrid::SetDefaultColWidth(int width)
+{
+    FHeader->setDefaultSectionSize(std::max(width, 0));
+}
+
+int TImpGrid::DefaultRowHeight() const
+{
+    return verticalHeader()->defaultSectionSize();
+}
+
+void TImpGrid::SetDefaultRowHeight(int height)
+{
+    verticalHeader()->setDefaultSectionSize(std::max(height, 0));
+    SetRowHeights(0, height);
+}
+
+bool TImpGrid::ColSizing() const
+{
+    return FHeader->sectionResizeMode(0) == QHeaderView::Interactive;
+}
+
+void TImpGrid::SetColSizing(bool on)
+{
+    FHeader->setSectionResizeMode(on ? QHeaderView::Interactive : QHeaderView::Fixed);
+}
+
+bool TImpGrid::RowSelect() const
+{
+    return selectionBehavior() == SelectRows;
+}
+
+void TImpGrid::SetRowSelect(bool on)
+{
+    setSelectionBehavior(on ? SelectRows : SelectItems);
+    if (currentIndex().isValid())
+        selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect
+                                                     | (on ? QItemSelectionModel::Rows
+                                                           : QItemSelectionModel::NoUpdate));
+    viewport()->update();
+}
+
+int TImpGrid::Row() const
+{
+    const int row = currentRow();
+    if (row >= FixedRows)
+        return row;
+    return rowCount() > FixedRows ? FixedRows : 0;
+}
+
+void TImpGrid::SetRow(int row)
+{
+    if (row < FixedRows || row >= rowCount() || columnCount() <= FixedCols)
+        return;
+    setCurrentCell(row, std::max(currentColumn(), FixedCols));
+}
+
+int TImpGrid::Col() const
+{
+    const int col = currentColumn();
+    if (col >= FixedCols)
+        return col;
+    return columnCount() > FixedCols ? FixedCols : 0;
+}
+
+void TImpGrid::SetCol(int col)
+{
+    if (col < FixedCols || col >= columnCount() || rowCount() <= FixedRows)
+        return;
+    setCurrentCell(std::max(currentRow(), FixedRows), col);
+}
+
+// A grid with data rows and columns always has a highlighted data cell; it
+// stays where it was while it exists.
+void TImpGrid::KeepCurrentOnData()
+{
+    if (rowCount() <= FixedRows || columnCount() <= FixedCols)
+        return;
+    const int row = std::clamp(currentRow(), FixedRows, rowCount() - 1);
+    const int col = std::clamp(currentColumn(), FixedCols, columnCount() - 1);
+    if (row != currentRow() || col != currentColumn() || selectedIndexes().isEmpty())
+        setCurrentCell(row, col);
+}
+
+void TImpGrid::SetHeaderCol(const QStringList& list)
+{
+    FHeaderCol = list;
+    ApplyHeaderCol();
+    RepaintAll();
+}
+
+void TImpGrid::SetHeaderRow(const QStringList& list)
+{
+    FHeaderRow = list;
+    ApplyHeaderRow();
+    RepaintAll();
+}
+
+void TImpGrid::SetColWidth(const QStringList& list)
+{
+    FColWidth = list;
+    ApplyColWidth();
+    RepaintAll();
+}
+
+void TImpGrid::Loaded()
+{
+    ApplyHeaderCol();
+    ApplyHeaderRow();
+    ApplyColWidth();
+    RepaintAll();
+}
+
+void TImpGrid::ApplyHeaderCol()
+{
+    for (int i = 0; i < columnCount(); ++i)
+        SetCells(i, 0, i < FHeaderCol.size() ? FHeaderCol[i] : QString());
+}
+
+void TImpGrid::ApplyHeaderRow()
+{
+    for (int i = 0; i <= rowCount() - 2; ++i)
+        SetCells(0, i + 1, i < FHeaderRow.size() ? FHeaderRow[i] : QString());
+}
+
+void TImpGrid::ApplyColWidth()
+{
+    for (int i = 0; i < columnCount() && i < FColWidth.size(); ++i)
+        setColumnWidth(i, StrToInt(FColWidth[i])); // EConvertError stops here
+}
+
+void TImpGrid::RepaintAll()
+{
+    FHeader->viewport()->update();
+    viewport()->update();
+}
+
+void TImpGrid::SetOnDrawCell(TDrawCellEvent draw)
+{
+    FOnDrawCell = std::move(draw);
+    RepaintAll();
+}
+
+void TImpGrid::PaintCell(QPainter* painter, const QRect& rect, int col, int row, bool selected,
+                         bool focused) const
+{
+    TCellState state;
+    state.Fixed = col < FixedCols || row < FixedRows;
+    state.Selected = selected && !state.Fixed;
+    state.Focused = focused && !state.Fixed;
+    const QPalette& pal = palette();
+    if (state.Fixed) {
+        state.Background = pal.color(QPalette::Button);
+        state.TextColor = pal.color(QPalette::ButtonText);
+    } else if (state.Selected) {
+        state.Background = pal.color(QPalette::Active, QPalette::Highlight);
+        state.TextColor = pal.color(QPalette::Active, QPalette::HighlightedText);
+    } else {
+        state.Background = pal.color(QPalette::Base);
+        state.TextColor = pal.color(QPalette::Text);
+    }
+    painter->save();
+    painter->setClipRect(rect, Qt::IntersectClip);
+    painter->setFont(font());
+    painter->setBrush(state.Background);
+    painter->setPen(state.TextColor);
+    if (FOnDrawCell)
+        FOnDrawCell(painter, rect, col, row, state);
+    else
+        DefaultDrawCell(painter, rect, col, row, state);
+    painter->restore();
+}
+
+void TImpGrid::DefaultDrawCell(QPainter* canvas, const QRect& rect, int col, int row,
+                               const TCellState& state) const
+{
+    canvas->fillRect(rect, state.Background);
+    canvas->setPen(state.TextColor);
+    canvas->drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     Cells(col, row));
+}
+
+void TImpGrid::mousePressEvent(QMouseEvent* event)
+{
+    // The fixed column cannot be highlighted.
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && index.column() < FixedCols) {
+        event->accept();
+        return;
+    }
+    QTableWidget::mousePressEvent(event);
+}
+
+QModelIndex TImpGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    QModelIndex index = QTableWidget::moveCursor(action, modifiers);
+    if (index.isValid() && index.column() < FixedCols && columnCount() > FixedCols)
+        index = model()->index(index.row(), FixedCols);
+    return index;
+}

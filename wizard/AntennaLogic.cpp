@@ -1,0 +1,78 @@
+#include "wizard/AntennaLogic.h"
+
+void LoadMatchingAntennas(double minKw, TTxtTable& matching)
+{
+    TTxtTable antennas = TTxtTable::CreateFromFile(DataPath + QStringLiteral("Antennas.tbl"));
+    antennas.DeleteHeader();
+    QStringList rows;
+    for (qsizetype r = 0; r < antennas.RowCount(); ++r)
+        if (StrToFloat(antennas.GetField(r, 7)) >= minKw)
+            rows.append(antennas.Rows.at(r));
+    matching.Rows = std::move(rows);
+}
+
+TAntennaFields ReadAntennaFields(const TTxtTable& matching, qsizetype k)
+{
+    return {matching.GetField(k, 1), matching.GetField(k, 2), matching.GetField(k, 3),
+            matching.GetField(k, 4), matching.GetField(k, 5), matching.GetField(k, 6),
+            matching.GetField(k, 7), matching.GetField(k, 8)};
+}
+
+QStringList AntennaGridHeader()
+{
+    return {QString(),
+            QStringLiteral("Power"),
+            QStringLiteral("Polarization"),
+            QStringLiteral("Series"),
+            QStringLiteral("Price, US$"),
+            QStringLiteral("Reduced Rear Price"),
+            QStringLiteral("Standard Beam Tilt"),
+            QStringLiteral("Analog Peak Power, kW at 10% Aural"),
+            QStringLiteral("Average Power, kW")};
+}
+
+QList<int> AntennaGridWidths()
+{
+    return {10, 48, 67, 47, 73, 74, 53, 103, 64};
+}
+
+QString MoneyOrText(const QString& price)
+{
+    double amount = 0;
+    return TryStrToFloat(price, amount) ? CurrencyText(amount) : price;
+}
+
+QStringList AntennaGridRow(const TAntennaFields& fields)
+{
+    return {QString(),
+            fields.Power,
+            fields.Polarization,
+            fields.Series,
+            MoneyOrText(fields.ListPrice),
+            MoneyOrText(fields.ReducedRearPrice),
+            fields.StandardBeamTilt + QChar(0xB0),
+            fields.PeakPowerRating,
+            fields.AveragePowerRating};
+}
+
+QString AntennaCountText(qsizetype count)
+{
+    return QStringLiteral("Total Antennas: ") + QString::number(count);
+}
+
+QString NoMatchingAntennasText()
+{
+    return QStringLiteral("There are no matching antennas. Please go back and ....");
+}
+
+void StoreSelectedAntenna(TAntennaDefinition& def, const TTxtTable& matching, int gridRow)
+{
+    const qsizetype k = gridRow - 1;
+    def.Series = matching.GetField(k, 3);
+    def.Power = matching.GetField(k, 1);
+    def.Polarization = matching.GetField(k, 2);
+    def.DefaultBeamTilt = StrToFloat(matching.GetField(k, 6));
+    def.BeamTilt = def.DefaultBeamTilt;
+    def.ListPrice = matching.GetField(k, 4);
+    def.ReducedRearPrice = matching.GetField(k, 5);
+}

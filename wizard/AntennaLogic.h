@@ -1,0 +1,36 @@
+#pragma once
+
+// Page 3, antenna matching, on plain data: the antennas whose analog peak
+// power rating covers the combined peak power, as grid rows, and storing the
+// highlighted one in the antenna definition.
+
+#include "core/KestroLib.h"
+#include "core/TxtTable.h"
+
+#include <QStringList>
+
+// Rebuilds matching from DataPath + "Antennas.tbl": every line, raw and in
+// file order, whose field 7 is at least minKw. A field 7 that is not a number
+// raises EConvertError; matching is then left as it was.
+void LoadMatchingAntennas(double minKw, TTxtTable& matching);
+
+// The eight fields of entry k.
+TAntennaFields ReadAntennaFields(const TTxtTable& matching, qsizetype k);
+
+// The header captions of the nine grid columns.
+QStringList AntennaGridHeader();
+// The column widths of the grid, in pixels.
+QList<int> AntennaGridWidths();
+// The nine texts of one grid row: column 0 empty, prices as money when they
+// are numbers, the tilt followed by the degree sign.
+QStringList AntennaGridRow(const TAntennaFields& fields);
+// A price as money when it is a number, else unchanged.
+QString MoneyOrText(const QString& price);
+
+QString AntennaCountText(qsizetype count); // "Total Antennas: 3"
+QString NoMatchingAntennasText();
+
+// Copies the antenna of grid row (1-based) into def. The standard beam tilt
+// must be a number (EConvertError otherwise, with series, power and
+// polarization already set).
+void StoreSelectedAntenna(TAntennaDefinition& def, const TTxtTable& matching, int gridRow);

@@ -1,0 +1,55 @@
+#include "wizard/SummaryLogic.h"
+
+#include <QLocale>
+
+bool IsReducedRearPattern(const QString& patternName)
+{
+    return patternName.endsWith(u'R');
+}
+
+QString PriceLabelFor(const TAntennaDefinition& def)
+{
+    return IsReducedRearPattern(def.Pattern.Name) ? QStringLiteral(" Reduced Rear Price")
+                                                  : QStringLiteral(" List Price");
+}
+
+QString PriceFor(const TAntennaDefinition& def)
+{
+    return IsReducedRearPattern(def.Pattern.Name) ? ReducedRearPriceText(def) : ListPriceText(def);
+}
+
+QString BeamTiltFieldText(double tilt)
+{
+    return FloatToStrF(tilt, 2);
+}
+
+QString DefaultBeamTiltText(double tilt)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(tilt, 'g', 15);
+}
+
+TSummaryTexts SummaryTexts(const TAntennaDefinition& def, quint8 market)
+{
+    TSummaryTexts texts;
+    texts.BeamTilt = BeamTiltFieldText(def.BeamTilt);
+    texts.Series = def.Series;
+    texts.Polarization = def.Polarization;
+    texts.PowerHandling = def.Power;
+    texts.PartNumber = BuildPartNumber(def, market);
+    texts.PriceLabel = PriceLabelFor(def);
+    texts.Price = PriceFor(def);
+    texts.Description = BuildDescription(def, market);
+    return texts;
+}
+
+bool BeamTiltIsFixed(const QString& beamTiltField)
+{
+    return StrToFloat(beamTiltField) == 0;
+}
+
+QString BeamTiltFixedText()
+{
+    return QStringLiteral("A Beam Tilt default value of 0 cannot be modified.");
+}

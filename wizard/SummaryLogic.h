@@ -1,0 +1,34 @@
+#pragma once
+
+// Page 5, the summary, on plain data: the texts the page shows for the
+// antenna definition, and the beam tilt change.
+
+#include "core/KestroLib.h"
+
+struct TSummaryTexts
+{
+    QString BeamTilt;      // two decimals
+    QString Series;
+    QString PowerHandling;
+    QString Polarization;
+    QString PartNumber;
+    QString PriceLabel;    // " List Price" or " Reduced Rear Price"
+    QString Price;
+    QString Description;
+};
+
+// A final capital "R" in the pattern name selects the reduced-rear price.
+bool IsReducedRearPattern(const QString& patternName);
+QString PriceLabelFor(const TAntennaDefinition& def);
+QString PriceFor(const TAntennaDefinition& def);
+// Everything the page shows, computed from def.
+TSummaryTexts SummaryTexts(const TAntennaDefinition& def, quint8 market);
+
+QString BeamTiltFieldText(double tilt); // 1 gives "1.00"
+// The default tilt in the beam tilt dialog: 1 gives "1", 0.5 "0.5".
+QString DefaultBeamTiltText(double tilt);
+
+// The message when the beam tilt field reads 0: such an antenna keeps its
+// tilt. The field must be a number (EConvertError otherwise).
+bool BeamTiltIsFixed(const QString& beamTiltField);
+QString BeamTiltFixedText();

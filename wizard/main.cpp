@@ -1,0 +1,332 @@
+#include "wizard/main.h"
+
+#include "core/Errors.h"
+#include "core/KestroLib.h"
+#include "exchange/OrderFile.h"
+#include "exchange/PriceImport.h"
+#include "ui/MessageBox.h"
+#include "ui/ImpGrid.h"
+#include "ui/splash.h"
+#include "wizard/AntennaLogic.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ClientWidth = 625;
+constexpr int ClientHeight = 448;
+constexpr int MenuHeight = 25;
+constexpr int CaptionHeight = 30;
+
+// The small picture at the right end of the caption strip: a mast with its
+// radiating arcs.
+QPixmap CaptionPicture()
+{
+    QPixmap pixmap(26, 26);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 2));
+    p.drawLine(QPointF(13, 8), QPointF(8, 25));
+    p.drawLine(QPointF(13, 8), QPointF(18, 25));
+    p.drawLine(QPointF(10, 18), QPointF(16, 18));
+    p.setPen(QPen(QColor(255, 220, 120), 1.5));
+    for (int r = 4; r <= 10; r += 3) {
+        p.drawArc(QRectF(13 - r, 7 - r, 2 * r, 2 * r), 30 * 16, 120 * 16);
+    }
+    return pixmap;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("QVX-Series Antenna Part Number Builder"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(ClientWidth, ClientHeight);
+    BuildFrame();
+    RunHandler([this] { FormCreate(); });
+    SyncNavigation();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::BuildFrame()
+{
+    // Menu strip: File > Exit, About > About.
+    auto* menu = new QMenuBar(this);
+    menu->setObjectName(QStringLiteral("ToolBar1"));
+    menu->setFixedHeight(MenuHeight);
+    QMenu* file = menu->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("PopupMenu1"));
+    QAction* exit = file->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("Exit1"));
+    connect(exit, &QAction::triggered, this, &TfrmMain::Exit1Click);
+    QMenu* about = menu->addMenu(QStringLiteral("&About"));
+    about->setObjectName(QStringLiteral("PopupMenu2"));
+    QAction* about2 = about->addAction(QStringLiteral("&About"));
+    about2->setObjectName(QStringLiteral("About2"));
+    connect(about2, &QAction::triggered, this, &TfrmMain::About2Click);
+    setMenuBar(menu);
+
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    // Caption strip.
+    auto* panel2 = new QFrame(central);
+    panel2->setObjectName(QStringLiteral("Panel2"));
+    panel2->setFixedHeight(CaptionHeight);
+    panel2->setAutoFillBackground(true);
+    QPalette strip = panel2->palette();
+    strip.setColor(QPalette::Window, QColor(128, 128, 128));
+    panel2->setPalette(strip);
+    auto* stripRow = new QHBoxLayout(panel2);
+    stripRow->setContentsMargins(10, 0, 6, 0);
+    lblMainCaption = new QLabel(panel2);
+    lblMainCaption->setObjectName(QStringLiteral("lblMainCaption"));
+    QFont captionFont = lblMainCaption->font();
+    captionFont.setPointSize(13);
+    captionFont.setBold(true);
+    lblMainCaption->setFont(captionFont);
+    QPalette white = lblMainCaption->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    lblMainCaption->setPalette(white);
+    stripRow->addWidget(lblMainCaption, 1);
+    auto* image1 = new QLabel(panel2);
+    image1->setObjectName(QStringLiteral("Image1"));
+    image1->setPixmap(CaptionPicture());
+    stripRow->addWidget(image1);
+    column->addWidget(panel2);
+
+    // Pages, without tabs.
+    Wizard = new QStackedWidget(central);
+    Wizard->setObjectName(QStringLiteral("Wizard"));
+    for (int page = 1; page <= TNavigation::PageCount; ++page)
+        Wizard->addWidget(BuildPage(page));
+    column->addWidget(Wizard, 1);
+    setCentralWidget(central);
+}
+
+QPushButton* TfrmMain::AddNavigationButtons(QWidget* page, QPushButton*& back, QPushButton*& next,
+                                            const QString& backName, const QString& nextName,
+                                            const QString& nextCaption)
+{
+    // Back at the lower right with Next to its right, below a separator line.
+    const int pageWidth = ClientWidth;
+    const int pageHeight = ClientHeight - MenuHeight - CaptionHeight;
+    auto* line = new QFrame(page);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(4, pageHeight - 44, pageWidth - 8, 4);
+    back = new QPushButton(QStringLiteral("<< &Back"), page);
+    back->setObjectName(backName);
+    back->setGeometry(pageWidth - 176, pageHeight - 34, 75, 25);
+    next = new QPushButton(nextCaption, page);
+    next->setObjectName(nextName);
+    next->setGeometry(pageWidth - 96, pageHeight - 34, 75, 25);
+    FBackButtons.append(back);
+    FNextButtons.append(next);
+    return next;
+}
+
+QWidget* TfrmMain::BuildPage(int page)
+{
+    auto* sheet = new QWidget;
+    sheet->setObjectName(QStringLiteral("TabSheet%1").arg(page));
+    QPushButton* back = nullptr;
+    QPushButton* next = nullptr;
+    switch (page) {
+    case 1:
+        BuildChannelPage(sheet);
+        AddNavigationButtons(sheet, back, next, QStringLiteral("btnDisabledBack"),
+                             QStringLiteral("btnNextToSecondPage"), QStringLiteral("&Next >>"));
+        connect(next, &QPushButton::clicked, this, &TfrmMain::btnNextToSecondPageClick);
+        break;
+    case 2:
+        BuildPowerPage(sheet);
+        AddNavigationButtons(sheet, back, next, QStringLiteral("btnBackToFirstPage"),
+                             QStringLiteral("btnNextToThirdPage"), QStringLiteral("&Next >>"));
+        connect(next, &QPushButton::clicked, this, &TfrmMain::btnNextToThirdPageClick);
+        break;
+    case 3:
+        BuildAntennaPage(sheet);
+        AddNavigationButtons(sheet, back, next, QStringLiteral("btnBackToSecondPage"),
+                             QStringLiteral("btnNextToFourthPage"), QStringLiteral("&Next >>"));
+        connect(next, &QPushButton::clicked, this, &TfrmMain::btnNextToFourthPageClick);
+        break;
+    case 4:
+        BuildPatternPage(sheet);
+        AddNavigationButtons(sheet, back, next, QStringLiteral("btnBackToThirdPage"),
+                             QStringLiteral("btnNextToFifthPage"), QStringLiteral("&Next >>"));
+        connect(next, &QPushButton::clicked, this, &TfrmMain::btnNextToFifthPageClick);
+        break;
+    default:
+        BuildSummaryPage(sheet);
+        AddNavigationButtons(sheet, back, next, QStringLiteral("btnBackToFourthPage"),
+                             QStringLiteral("btnNextToSixthPage"), QStringLiteral("&Finish"));
+        connect(next, &QPushButton::clicked, this, &TfrmMain::btnNextToSixthPageClick);
+        break;
+    }
+    if (page > 1)
+        connect(back, &QPushButton::clicked, this, &TfrmMain::BackClick);
+    return sheet;
+}
+
+void TfrmMain::SyncNavigation()
+{
+    lblMainCaption->setText(FNavigation.Caption());
+    if (FNavigation.Page() >= 1)
+        Wizard->setCurrentIndex(FNavigation.Page() - 1);
+    for (int page = 1; page <= TNavigation::PageCount; ++page) {
+        FNextButtons[page - 1]->setEnabled(FNavigation.NextEnabled(page));
+        FBackButtons[page - 1]->setEnabled(TNavigation::BackEnabled(page));
+    }
+}
+
+void TfrmMain::FormCreate()
+{
+    // The working tables exist from here to the close.
+    FChannelTable = TTxtTable();
+    FSelectedChannelTable = TTxtTable();
+    FAntennaTable = TTxtTable();
+    const QString priceList = SharedPriceListFile();
+    if (!priceList.isEmpty())
+        ImportPrices(priceList);
+    LoadChannelList(Market);
+    LoadFrequencyLists(quint8(qMax(FMarketButtons->checkedId(), 0)));
+    grdAntennas->SetColWidths(0, 10);
+    grdAntennas->SetRowHeights(0, 28);
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    if (FClosing || FormClose()) {
+        FClosing = true;
+        FNavigation.Close();
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+bool TfrmMain::FormClose()
+{
+    // The order file for the quoting program, from what the summary page
+    // shows, on every close. When it cannot be written the user decides:
+    // try again, stay, or close without it.
+    for (;;) {
+        try {
+            WriteOrderFile(OrderFilePath(), txtPartNumber->text(), memDescription->toPlainText(),
+                           txtPrice->text());
+            break;
+        } catch (const Exception& e) {
+            const auto answer = TMessageBox::Ask(
+                QMessageBox::Critical, QStringLiteral("QVX-Series PNB"),
+                ErrorBoxText(e.Message())
+                    + QStringLiteral("\n\nThe order file for the quoting program was not written. "
+                                     "Retry, or close without it?"),
+                QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Retry);
+            if (answer == QMessageBox::Retry)
+                continue;
+            if (answer == QMessageBox::Discard)
+                break;
+            return false; // stay open
+        }
+    }
+    FChannelTable.Rows.clear();
+    FSelectedChannelTable.Rows.clear();
+    FAntennaTable.Rows.clear();
+    return true;
+}
+
+void TfrmMain::Exit1Click()
+{
+    close();
+}
+
+void TfrmMain::About2Click()
+{
+    TfrmSplash::ShowAbout(this);
+}
+
+void TfrmMain::btnNextToSecondPageClick()
+{
+    if (!FNavigation.NextEnabled(1))
+        return;
+    RunHandler([this] {
+        FNavigation.SetNextEnabled(2, false);
+        SyncNavigation();
+        RecordChannelRange();
+        BuildChannelPowerRows();
+        FNavigation.ShowPage(2);
+    });
+    SyncNavigation();
+}
+
+void TfrmMain::btnNextToThirdPageClick()
+{
+    if (!FNavigation.NextEnabled(2))
+        return;
+    RunHandler([this] {
+        const double total = CombinedPeakPower(ChannelPowerRows(FPowerRows));
+        ShowMatchingAntennas(total);
+        FNavigation.ShowPage(3);
+    });
+    SyncNavigation();
+}
+
+void TfrmMain::btnNextToFourthPageClick()
+{
+    if (!FNavigation.NextEnabled(3))
+        return;
+    // The busy cursor while the pictures load, restored whatever happens.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    RunHandler([this] {
+        BuildPatternList();
+        StoreSelectedAntenna(AntennaDefinition, FAntennaTable, grdAntennas->Row());
+        ResetPatternDetails();
+        FNavigation.ShowPage(4);
+    });
+    QApplication::restoreOverrideCursor();
+    SyncNavigation();
+}
+
+void TfrmMain::btnNextToFifthPageClick()
+{
+    if (!FNavigation.NextEnabled(4))
+        return;
+    RunHandler([this] {
+        FillSummaryPage();
+        FNavigation.ShowPage(5);
+    });
+    SyncNavigation();
+}
+
+void TfrmMain::btnNextToSixthPageClick()
+{
+    close();
+}
+
+void TfrmMain::BackClick()
+{
+    FNavigation.Back();
+    SyncNavigation();
+}

@@ -1,0 +1,177 @@
+#pragma once
+
+// The main window: five wizard pages without tabs, driven by Next and Back.
+
+#include "core/TxtTable.h"
+#include "wizard/NavigationLogic.h"
+#include "wizard/PowerLogic.h"
+
+#include <QMainWindow>
+#include <QPixmap>
+
+#include <optional>
+
+class QButtonGroup;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPainter;
+class QPlainTextEdit;
+class QRect;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTextEdit;
+class QToolButton;
+class TButtonEdit;
+class TEditGrid;
+class TImpGrid;
+struct TCellState;
+class TMPLabel;
+class TRTFLabel;
+class TfrmBeamTilt;
+struct TRangeMessage;
+
+// A pattern picture, 125 x 125 pixels (others are scaled to fit). A file that
+// is missing, empty or not a GIF picture raises EFileError naming it.
+QPixmap LoadPatternPicture(const QString& file);
+
+class TfrmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    const TNavigation& Navigation() const { return FNavigation; }
+    const TChannelPowerGrid& PowerRows() const { return FPowerRows; }
+    // The beam tilt dialog, created once at start-up and reused (not owned).
+    void SetBeamTiltDialog(TfrmBeamTilt* dialog) { FBeamTilt = dialog; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Shell.
+    void FormCreate();
+    bool FormClose();
+    void BuildFrame();
+    QWidget* BuildPage(int page);
+    QPushButton* AddNavigationButtons(QWidget* page, QPushButton*& back, QPushButton*& next,
+                                      const QString& backName, const QString& nextName,
+                                      const QString& nextCaption);
+    void SyncNavigation();
+    void Exit1Click();
+    void About2Click();
+
+    // Next and Back.
+    void btnNextToSecondPageClick();
+    void btnNextToThirdPageClick();
+    void btnNextToFourthPageClick();
+    void btnNextToFifthPageClick();
+    void btnNextToSixthPageClick();
+    void BackClick();
+
+    // Page 1: channel selection.
+    void BuildChannelPage(QWidget* page);
+    void LoadChannelList(quint8 market);
+    void LoadFrequencyLists(quint8 market);
+    void rgMarketClick(int index);
+    void rgSelectionTypeClick(int index);
+    void lbxChannelsClickCheck();
+    void cbxFrequencyChange();
+    void ShowRange(const TRangeMessage& message);
+    QList<bool> ChannelChecks() const;
+    std::optional<QString> ChosenText(const QComboBox* list) const;
+    bool CheckChannelRange();
+    bool CheckFrequencyRange();
+    void RecordChannelRange();
+
+    // Page 2: channel power entry.
+    void BuildPowerPage(QWidget* page);
+    void BuildChannelPowerRows();
+    void grdChannelsCellEdit(int dataCol, int dataRow, bool byUser);
+    void ShowPowerRows(int fromRow, int toRow);
+
+    // Page 3: antenna matching.
+    void BuildAntennaPage(QWidget* page);
+    void ShowMatchingAntennas(double minKw);
+    void grdAntennasDrawCell(QPainter* canvas, const QRect& rect, int col, int row,
+                             const TCellState& state);
+
+    // Page 4: azimuth pattern selection.
+    void BuildPatternPage(QWidget* page);
+    void BuildPatternList();
+    void ResetPatternDetails();
+    void lvPatternsSelectItem();
+
+    // Page 5: summary and beam tilt.
+    void BuildSummaryPage(QWidget* page);
+    void FillSummaryPage();
+    void ShowPrice();
+    void btnChangeBeamTiltClick();
+
+    TTxtTable FChannelTable;
+    TTxtTable FSelectedChannelTable;
+    TTxtTable FAntennaTable;
+    TNavigation FNavigation;
+    TChannelPowerGrid FPowerRows;
+    bool FClosing = false;
+    TfrmBeamTilt* FBeamTilt = nullptr;
+
+    // Frame.
+    QLabel* lblMainCaption = nullptr;
+    QStackedWidget* Wizard = nullptr;
+    QList<QPushButton*> FNextButtons; // Next of page 1 to 5 (Finish on 5)
+    QList<QPushButton*> FBackButtons; // Back of page 1 to 5
+
+    // Page 1.
+    QGroupBox* rgMarket = nullptr;
+    QButtonGroup* FMarketButtons = nullptr;
+    QGroupBox* rgSelectionType = nullptr;
+    QButtonGroup* FSelectionTypeButtons = nullptr;
+    QGroupBox* pnlChannels = nullptr;
+    QListWidget* lbxChannels = nullptr;
+    QGroupBox* pnlFrequency = nullptr;
+    QComboBox* cbxBegFrequency = nullptr;
+    QComboBox* cbxEndFrequency = nullptr;
+    TMPLabel* MPLabel1 = nullptr;
+    QTextEdit* lblRange = nullptr;
+
+    // Page 2.
+    TRTFLabel* RTFLabel1 = nullptr;
+    TEditGrid* grdChannels = nullptr;
+    TRTFLabel* RTFLabel2 = nullptr;
+
+    // Page 3.
+    QLabel* lblAvailableAntennas = nullptr;
+    TImpGrid* grdAntennas = nullptr;
+
+    // Page 4.
+    QListWidget* lvPatterns = nullptr;
+    QLabel* lblAvailablePatterns = nullptr;
+    QLineEdit* txtPatternName = nullptr;
+    QLineEdit* txtDirectivity = nullptr;
+    QLineEdit* txtDescription = nullptr;
+    QLabel* imgSelected = nullptr;
+
+    // Page 5.
+    QLineEdit* txtPartNumber = nullptr;
+    TButtonEdit* txtBeamTilt = nullptr;
+    QLineEdit* txtSeries = nullptr;
+    QLineEdit* txtPowerHandling = nullptr;
+    QLineEdit* txtPolarization = nullptr;
+    QLabel* lblPrice = nullptr;
+    QLineEdit* txtPrice = nullptr;
+    QPlainTextEdit* memDescription = nullptr;
+    QLineEdit* txtPatternName2 = nullptr;
+    QLineEdit* txtDirectivity2 = nullptr;
+    QLineEdit* txtDescription2 = nullptr;
+    QLabel* imgAzimuthPattern = nullptr;
+    TRTFLabel* RTFLabel3 = nullptr;
+};

@@ -1,0 +1,263 @@
+// Page 1: the market, and the channels or the frequency range the antenna
+// must carry, within 30 MHz.
+
+#include "wizard/ChannelLogic.h"
+#include "wizard/main.h"
+
+#include "ui/MPLabel.h"
+#include "ui/MessageBox.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+QColor RangeColour(TRangeColour colour)
+{
+    switch (colour) {
+    case TRangeColour::Blue:
+        return QColor(0, 0, 255);
+    case TRangeColour::Red:
+        return QColor(255, 0, 0);
+    default:
+        return QColor(0, 0, 128);
+    }
+}
+
+QButtonGroup* RadioGroup(QGroupBox* box, const QStringList& items)
+{
+    auto* group = new QButtonGroup(box);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(12, 6, 8, 6);
+    layout->setSpacing(2);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i], box);
+        button->setObjectName(box->objectName() + QStringLiteral("Item%1").arg(i));
+        group->addButton(button, i);
+        layout->addWidget(button);
+    }
+    group->button(0)->setChecked(true);
+    return group;
+}
+
+} // namespace
+
+void TfrmMain::BuildChannelPage(QWidget* page)
+{
+    rgMarket = new QGroupBox(QStringLiteral(" Select Broadcast Market "), page);
+    rgMarket->setObjectName(QStringLiteral("rgMarket"));
+    rgMarket->setGeometry(12, 10, 190, 96);
+    FMarketButtons = RadioGroup(rgMarket, {QStringLiteral("US (6 MHz ea.)"),
+                                           QStringLiteral("Europe (8 MHz ea.)"),
+                                           QStringLiteral("Australia (7 MHz ea.)")});
+    connect(FMarketButtons, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on)
+            rgMarketClick(id);
+    });
+
+    rgSelectionType = new QGroupBox(QStringLiteral(" Channel Selection Type "), page);
+    rgSelectionType->setObjectName(QStringLiteral("rgSelectionType"));
+    rgSelectionType->setGeometry(12, 116, 190, 74);
+    FSelectionTypeButtons = RadioGroup(rgSelectionType, {QStringLiteral("Choose by Channel(s)"),
+                                                         QStringLiteral("Choose by Frequency")});
+    connect(FSelectionTypeButtons, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on)
+            rgSelectionTypeClick(id);
+    });
+
+    // The two ways of choosing stand in the same place; the chosen one is in front.
+    const QRect choiceArea(214, 10, 196, 330);
+    pnlChannels = new QGroupBox(QStringLiteral(" Select Channels "), page);
+    pnlChannels->setObjectName(QStringLiteral("pnlChannels"));
+    pnlChannels->setGeometry(choiceArea);
+    auto* channelsLayout = new QVBoxLayout(pnlChannels);
+    channelsLayout->setContentsMargins(8, 6, 8, 8);
+    lbxChannels = new QListWidget(pnlChannels);
+    lbxChannels->setObjectName(QStringLiteral("lbxChannels"));
+    channelsLayout->addWidget(lbxChannels);
+    connect(lbxChannels, &QListWidget::itemChanged, this, [this] { lbxChannelsClickCheck(); });
+
+    pnlFrequency = new QGroupBox(QStringLiteral(" Select Frequencys "), page);
+    pnlFrequency->setObjectName(QStringLiteral("pnlFrequency"));
+    pnlFrequency->setGeometry(choiceArea);
+    auto* frequencyLayout = new QVBoxLayout(pnlFrequency);
+    frequencyLayout->setContentsMargins(12, 10, 12, 8);
+    auto* begLabel = new QLabel(QStringLiteral("Beginning Frequency"), pnlFrequency);
+    cbxBegFrequency = new QComboBox(pnlFrequency);
+    cbxBegFrequency->setObjectName(QStringLiteral("cbxBegFrequency"));
+    begLabel->setBuddy(cbxBegFrequency);
+    auto* endLabel = new QLabel(QStringLiteral("Ending Frequency"), pnlFrequency);
+    cbxEndFrequency = new QComboBox(pnlFrequency);
+    cbxEndFrequency->setObjectName(QStringLiteral("cbxEndFrequency"));
+    endLabel->setBuddy(cbxEndFrequency);
+    for (QComboBox* list : {cbxBegFrequency, cbxEndFrequency}) {
+        list->setMaxVisibleItems(12);
+        connect(list, &QComboBox::activated, this, [this] { cbxFrequencyChange(); });
+    }
+    frequencyLayout->addWidget(begLabel);
+    frequencyLayout->addWidget(cbxBegFrequency);
+    frequencyLayout->addSpacing(12);
+    frequencyLayout->addWidget(endLabel);
+    frequencyLayout->addWidget(cbxEndFrequency);
+    frequencyLayout->addStretch(1);
+    pnlFrequency->hide();
+
+    MPLabel1 = new TMPLabel(page);
+    MPLabel1->setObjectName(QStringLiteral("MPLabel1"));
+    MPLabel1->setText(QStringLiteral(" Max Range = 30 MHz"));
+    MPLabel1->setGeometry(422, 16, 190, 24);
+    MPLabel1->setAutoFillBackground(true);
+    QPalette grey = MPLabel1->palette();
+    grey.setColor(QPalette::Window, QColor(128, 128, 128));
+    grey.setColor(QPalette::WindowText, Qt::white);
+    MPLabel1->setPalette(grey);
+    QFont bold = MPLabel1->font();
+    bold.setBold(true);
+    MPLabel1->setFont(bold);
+
+    // The range box: rich text the user cannot edit, on a raised panel.
+    auto* panel1 = new QFrame(page);
+    panel1->setObjectName(QStringLiteral("Panel1"));
+    panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel1->setGeometry(422, 50, 190, 110);
+    auto* panelLayout = new QVBoxLayout(panel1);
+    panelLayout->setContentsMargins(3, 3, 3, 3);
+    lblRange = new QTextEdit(panel1);
+    lblRange->setObjectName(QStringLiteral("lblRange"));
+    lblRange->setReadOnly(true);
+    lblRange->setTextInteractionFlags(Qt::NoTextInteraction);
+    lblRange->setFocusPolicy(Qt::NoFocus);
+    lblRange->setFrameShape(QFrame::NoFrame);
+    lblRange->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lblRange->viewport()->setCursor(Qt::ArrowCursor);
+    panelLayout->addWidget(lblRange);
+    ShowRange(StartRangeMessage());
+}
+
+void TfrmMain::ShowRange(const TRangeMessage& message)
+{
+    lblRange->clear();
+    lblRange->setTextColor(RangeColour(message.Colour));
+    lblRange->setPlainText(QString());
+    lblRange->insertPlainText(message.Text);
+}
+
+void TfrmMain::LoadChannelList(quint8 market)
+{
+    LoadChannelTable(FChannelTable, market);
+    const QStringList items = ChannelListItems(FChannelTable);
+    const QSignalBlocker quiet(lbxChannels);
+    lbxChannels->setUpdatesEnabled(false);
+    lbxChannels->clear();
+    for (const QString& text : items) {
+        auto* item = new QListWidgetItem(text, lbxChannels);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    lbxChannels->setUpdatesEnabled(true);
+}
+
+void TfrmMain::LoadFrequencyLists(quint8 market)
+{
+    const TFrequencyLists lists = ::LoadFrequencyLists(market);
+    const QSignalBlocker quietBeg(cbxBegFrequency);
+    const QSignalBlocker quietEnd(cbxEndFrequency);
+    cbxBegFrequency->clear();
+    cbxBegFrequency->addItems(lists.Beginning);
+    cbxBegFrequency->setCurrentIndex(-1);
+    cbxEndFrequency->clear();
+    cbxEndFrequency->addItems(lists.Ending);
+    cbxEndFrequency->setCurrentIndex(-1);
+}
+
+void TfrmMain::rgMarketClick(int index)
+{
+    RunHandler([this, index] {
+        const quint8 market = quint8(index);
+        LoadChannelList(market);
+        LoadFrequencyLists(market);
+        Market = market;
+        FNavigation.SetNextEnabled(1, false);
+        ShowRange(MarketChangedRangeMessage());
+    });
+    SyncNavigation();
+}
+
+void TfrmMain::rgSelectionTypeClick(int index)
+{
+    RunHandler([this, index] {
+        if (index == 0) {
+            pnlFrequency->hide();
+            pnlChannels->show();
+            pnlChannels->raise();
+            SelectionType = 0;
+            FNavigation.SetNextEnabled(1, CheckChannelRange());
+        } else {
+            pnlChannels->hide();
+            pnlFrequency->show();
+            pnlFrequency->raise();
+            SelectionType = 1;
+            FNavigation.SetNextEnabled(1, CheckFrequencyRange());
+        }
+    });
+    SyncNavigation();
+}
+
+void TfrmMain::lbxChannelsClickCheck()
+{
+    RunHandler([this] { FNavigation.SetNextEnabled(1, CheckChannelRange()); });
+    SyncNavigation();
+}
+
+void TfrmMain::cbxFrequencyChange()
+{
+    RunHandler([this] { FNavigation.SetNextEnabled(1, CheckFrequencyRange()); });
+    SyncNavigation();
+}
+
+QList<bool> TfrmMain::ChannelChecks() const
+{
+    QList<bool> checked;
+    checked.reserve(lbxChannels->count());
+    for (int i = 0; i < lbxChannels->count(); ++i)
+        checked << (lbxChannels->item(i)->checkState() == Qt::Checked);
+    return checked;
+}
+
+std::optional<QString> TfrmMain::ChosenText(const QComboBox* list) const
+{
+    if (list->currentIndex() < 0)
+        return std::nullopt;
+    return list->currentText();
+}
+
+bool TfrmMain::CheckChannelRange()
+{
+    const TRangeCheck check = ::CheckChannelRange(ChannelChecks(), FChannelTable);
+    ShowRange(check.Message);
+    return check.Valid;
+}
+
+bool TfrmMain::CheckFrequencyRange()
+{
+    const TRangeCheck check =
+        ::CheckFrequencyRange(ChosenText(cbxBegFrequency), ChosenText(cbxEndFrequency));
+    if (!check.Information.isEmpty())
+        TMessageBox::Information(check.Information);
+    ShowRange(check.Message);
+    return check.Valid;
+}
+
+void TfrmMain::RecordChannelRange()
+{
+    ::RecordChannelRange(AntennaDefinition, SelectionType, ChannelChecks(),
+                         ChosenText(cbxBegFrequency), ChosenText(cbxEndFrequency), FChannelTable);
+}

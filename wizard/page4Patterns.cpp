@@ -1,0 +1,153 @@
+// Page 4: the azimuth patterns allowed for the chosen antenna.
+
+#include "wizard/PatternLogic.h"
+#include "wizard/main.h"
+
+#include "core/Errors.h"
+#include "ui/ImpGrid.h"
+#include "ui/MessageBox.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor Navy(0, 0, 128);
+constexpr int PictureSize = 125;
+
+QLabel* NavyLabel(const QString& text, QWidget* parent, bool bold)
+{
+    auto* label = new QLabel(text, parent);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Navy);
+    label->setPalette(palette);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+} // namespace
+
+QPixmap LoadPatternPicture(const QString& file)
+{
+    if (!QFileInfo(file).isFile())
+        throw EFileError(QStringLiteral("Cannot open file ") + FileErrorPath(file));
+    QImageReader reader(file, "gif");
+    QImage image = reader.read();
+    if (image.isNull())
+        throw EFileError(QStringLiteral("Cannot read the picture %1: %2")
+                             .arg(FileErrorPath(file), reader.errorString()));
+    if (image.size() != QSize(PictureSize, PictureSize))
+        image = image.scaled(PictureSize, PictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return QPixmap::fromImage(image);
+}
+
+void TfrmMain::BuildPatternPage(QWidget* page)
+{
+    lvPatterns = new QListWidget(page);
+    lvPatterns->setObjectName(QStringLiteral("lvPatterns"));
+    lvPatterns->setGeometry(8, 8, 330, 330);
+    lvPatterns->setViewMode(QListView::IconMode);
+    lvPatterns->setIconSize(QSize(PictureSize, PictureSize));
+    lvPatterns->setMovement(QListView::Static);
+    lvPatterns->setResizeMode(QListView::Adjust);
+    lvPatterns->setWrapping(true);
+    lvPatterns->setSpacing(6);
+    lvPatterns->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvPatterns->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(lvPatterns, &QListWidget::itemSelectionChanged, this, &TfrmMain::lvPatternsSelectItem);
+
+    const int left = 350;
+    const int width = 262;
+    lblAvailablePatterns = NavyLabel(QString(), page, true);
+    lblAvailablePatterns->setObjectName(QStringLiteral("lblAvailablePatterns"));
+    lblAvailablePatterns->setGeometry(left, 8, width, 18);
+
+    const auto field = [&](const QString& caption, const QString& name, int top) {
+        auto* label = new QLabel(caption, page);
+        label->setGeometry(left, top, 90, 21);
+        auto* edit = new QLineEdit(page);
+        edit->setObjectName(name);
+        edit->setReadOnly(true);
+        edit->setGeometry(left + 90, top, width - 90, 21);
+        label->setBuddy(edit);
+        return edit;
+    };
+    txtPatternName = field(QStringLiteral("Pattern Name"), QStringLiteral("txtPatternName"), 34);
+    txtDirectivity = field(QStringLiteral("Directivity"), QStringLiteral("txtDirectivity"), 60);
+    txtDescription = field(QStringLiteral("Description"), QStringLiteral("txtDescription"), 86);
+
+    auto* line = new QFrame(page);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(left, 116, width, 4);
+
+    auto* heading = NavyLabel(QStringLiteral("Azimuth Pattern"), page, true);
+    heading->setGeometry(left, 126, width, 18);
+    auto* panel = new QFrame(page);
+    panel->setObjectName(QStringLiteral("pnlSelected"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setAutoFillBackground(true);
+    QPalette white = panel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(white);
+    panel->setGeometry(left + (width - 135) / 2, 148, 135, 135);
+    imgSelected = new QLabel(panel);
+    imgSelected->setObjectName(QStringLiteral("imgSelected"));
+    imgSelected->setGeometry(5, 5, PictureSize, PictureSize);
+    imgSelected->setAlignment(Qt::AlignCenter);
+}
+
+void TfrmMain::BuildPatternList()
+{
+    const int entry = grdAntennas->Row() - 1;
+    const QString power = FAntennaTable.GetField(entry, 1);
+    const QString polarization = FAntennaTable.GetField(entry, 2);
+    const QStringList names = PatternNames(power, polarization);
+    const QSignalBlocker quiet(lvPatterns);
+    lvPatterns->clear();
+    for (const QString& name : names) {
+        auto* item = new QListWidgetItem(name, lvPatterns);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setIcon(QIcon(LoadPatternPicture(PatternImageFile(name))));
+    }
+}
+
+void TfrmMain::ResetPatternDetails()
+{
+    txtPatternName->clear();
+    txtDirectivity->clear();
+    txtDescription->clear();
+    lblAvailablePatterns->setText(PatternCountText(lvPatterns->count()));
+    imgSelected->clear();
+    FNavigation.SetNextEnabled(4, false);
+}
+
+void TfrmMain::lvPatternsSelectItem()
+{
+    const QList<QListWidgetItem*> selected = lvPatterns->selectedItems();
+    if (selected.isEmpty()) {
+        // The details keep showing the last pattern.
+        FNavigation.SetNextEnabled(4, false);
+        SyncNavigation();
+        return;
+    }
+    const bool shown = RunHandler([this, &selected] {
+        const TPatternInfo info = LookupPattern(selected.first()->text());
+        txtPatternName->setText(info.Name);
+        txtDirectivity->setText(info.Directivity);
+        txtDescription->setText(info.Description);
+        imgSelected->setPixmap(LoadPatternPicture(PatternImageFile(info.Name)));
+    });
+    if (shown)
+        FNavigation.SetNextEnabled(4, true);
+    SyncNavigation();
+}

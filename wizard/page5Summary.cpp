@@ -1,0 +1,190 @@
+// Page 5: the part number, specifications, price and description, and the
+// beam tilt change.
+
+#include "wizard/PatternLogic.h"
+#include "wizard/SummaryLogic.h"
+#include "wizard/main.h"
+
+#include "ui/ButtonEdit.h"
+#include "ui/MessageBox.h"
+#include "ui/RtfReader.h"
+#include "ui/dlgbeamtilt.h"
+#include "ui/rtflabel.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+namespace {
+
+const QColor Navy(0, 0, 128);
+
+QLabel* Heading(const QString& text, QWidget* parent, const QRect& place)
+{
+    auto* label = new QLabel(text, parent);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Navy);
+    label->setPalette(palette);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    label->setGeometry(place);
+    return label;
+}
+
+QLineEdit* Field(const QString& caption, const QString& name, QWidget* parent, int left, int top,
+                 int captionWidth, int width)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setGeometry(left, top, captionWidth, 21);
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setReadOnly(true);
+    edit->setGeometry(left + captionWidth, top, width, 21);
+    label->setBuddy(edit);
+    return edit;
+}
+
+QLabel* Asterisk(QWidget* parent, const QPoint& at)
+{
+    auto* star = Heading(QStringLiteral("*"), parent, QRect(at, QSize(12, 20)));
+    QFont font = star->font();
+    font.setPointSize(14);
+    star->setFont(font);
+    return star;
+}
+
+} // namespace
+
+void TfrmMain::BuildSummaryPage(QWidget* page)
+{
+    // Left column: part number, specifications, description.
+    Heading(QStringLiteral("QVX Part Number"), page, QRect(10, 8, 110, 21));
+    txtPartNumber = new QLineEdit(page);
+    txtPartNumber->setObjectName(QStringLiteral("txtPartNumber"));
+    txtPartNumber->setReadOnly(true);
+    txtPartNumber->setGeometry(122, 8, 198, 21);
+    QFont bold = txtPartNumber->font();
+    bold.setBold(true);
+    txtPartNumber->setFont(bold);
+    auto* line1 = new QFrame(page);
+    line1->setFrameShape(QFrame::HLine);
+    line1->setFrameShadow(QFrame::Sunken);
+    line1->setGeometry(10, 34, 310, 4);
+
+    Heading(QStringLiteral("Specifications"), page, QRect(10, 40, 150, 18));
+    const int captionWidth = 112;
+    const int fieldWidth = 198;
+    auto* tiltLabel = new QLabel(QStringLiteral("Beam Tilt"), page);
+    tiltLabel->setGeometry(10, 62, captionWidth, 21);
+    txtBeamTilt = new TButtonEdit(page);
+    txtBeamTilt->setObjectName(QStringLiteral("txtBeamTilt"));
+    txtBeamTilt->setGeometry(10 + captionWidth, 62, fieldWidth - 14, 21);
+    tiltLabel->setBuddy(txtBeamTilt);
+    connect(txtBeamTilt, &TButtonEdit::ButtonClick, this, &TfrmMain::btnChangeBeamTiltClick);
+    Asterisk(page, QPoint(10 + captionWidth + fieldWidth - 11, 62));
+    txtSeries = Field(QStringLiteral("Series"), QStringLiteral("txtSeries"), page, 10, 87, captionWidth,
+                      fieldWidth);
+    txtPowerHandling = Field(QStringLiteral("Power Handling "), QStringLiteral("txtPowerHandling"), page,
+                             10, 112, captionWidth, fieldWidth);
+    txtPolarization = Field(QStringLiteral("Polarization"), QStringLiteral("txtPolarization"), page, 10,
+                            137, captionWidth, fieldWidth);
+    txtPrice = Field(QString(), QStringLiteral("txtPrice"), page, 10, 162, captionWidth, fieldWidth);
+    lblPrice = new QLabel(QStringLiteral(" List Price"), page);
+    lblPrice->setObjectName(QStringLiteral("lblPrice"));
+    lblPrice->setGeometry(6, 162, captionWidth + 4, 21);
+
+    auto* line2 = new QFrame(page);
+    line2->setFrameShape(QFrame::HLine);
+    line2->setFrameShadow(QFrame::Sunken);
+    line2->setGeometry(10, 190, 310, 4);
+    Heading(QStringLiteral("Description"), page, QRect(10, 196, 150, 18));
+    memDescription = new QPlainTextEdit(page);
+    memDescription->setObjectName(QStringLiteral("memDescription"));
+    memDescription->setReadOnly(true);
+    memDescription->setGeometry(10, 216, 310, 76);
+
+    // Right column: the chosen pattern.
+    const int right = 336;
+    Heading(QStringLiteral("Azimuth Pattern"), page, QRect(right, 8, 200, 21));
+    txtPatternName2 = Field(QStringLiteral("Pattern Name"), QStringLiteral("txtPatternName2"), page, right,
+                            34, 84, 190);
+    txtDirectivity2 = Field(QStringLiteral("Directivity"), QStringLiteral("txtDirectivity2"), page, right,
+                            59, 84, 190);
+    txtDescription2 = Field(QStringLiteral("Description"), QStringLiteral("txtDescription2"), page, right,
+                            84, 84, 190);
+    auto* panel = new QFrame(page);
+    panel->setObjectName(QStringLiteral("pnlAzimuthPattern"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setAutoFillBackground(true);
+    QPalette white = panel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(white);
+    panel->setGeometry(right + (274 - 135) / 2, 116, 135, 135);
+    imgAzimuthPattern = new QLabel(panel);
+    imgAzimuthPattern->setObjectName(QStringLiteral("imgAzimuthPattern"));
+    imgAzimuthPattern->setGeometry(5, 5, 125, 125);
+    imgAzimuthPattern->setAlignment(Qt::AlignCenter);
+
+    // The beam tilt note at the bottom left.
+    Asterisk(page, QPoint(4, 300));
+    RTFLabel3 = new TRTFLabel(page);
+    RTFLabel3->setObjectName(QStringLiteral("RTFLabel3"));
+    RTFLabel3->setGeometry(16, 298, 420, 34);
+    RTFLabel3->SetTransparent(true);
+    RTFLabel3->SetRichText(ProgramText(QStringLiteral("page5_note.rtf")));
+}
+
+void TfrmMain::ShowPrice()
+{
+    txtPrice->setText(PriceFor(AntennaDefinition));
+    lblPrice->setText(PriceLabelFor(AntennaDefinition));
+}
+
+void TfrmMain::FillSummaryPage()
+{
+    const QList<QListWidgetItem*> selected = lvPatterns->selectedItems();
+    if (selected.isEmpty())
+        return; // Next is disabled without a pattern
+    AntennaDefinition.Pattern.Name = selected.first()->text();
+    AntennaDefinition.Pattern.Description = txtDescription->text();
+    AntennaDefinition.Pattern.Directivity = txtDirectivity->text();
+
+    const TAntennaDefinition& def = AntennaDefinition;
+    txtBeamTilt->setText(BeamTiltFieldText(def.BeamTilt));
+    txtSeries->setText(def.Series);
+    txtPolarization->setText(def.Polarization);
+    txtPowerHandling->setText(def.Power);
+    txtPartNumber->setText(BuildPartNumber(def, Market));
+    imgAzimuthPattern->setPixmap(LoadPatternPicture(PatternImageFile(def.Pattern.Name)));
+    ShowPrice();
+    txtDirectivity2->setText(txtDirectivity->text());
+    txtDescription2->setText(txtDescription->text());
+    txtPatternName2->setText(txtPatternName->text());
+    memDescription->setPlainText(BuildDescription(def, Market));
+}
+
+void TfrmMain::btnChangeBeamTiltClick()
+{
+    RunHandler([this] {
+        if (BeamTiltIsFixed(txtBeamTilt->text())) {
+            TMessageBox::Information(BeamTiltFixedText());
+            return;
+        }
+        if (!FBeamTilt)
+            return;
+        FBeamTilt->SetCurrentBeamTilt(AntennaDefinition.DefaultBeamTilt);
+        if (FBeamTilt->exec() != QDialog::Accepted)
+            return;
+        // The items are written with a decimal point; the field shows the
+        // tilt with the host's decimal separator, so that it reads back the
+        // same on every host.
+        AntennaDefinition.BeamTilt = FBeamTilt->NewBeamTilt();
+        txtBeamTilt->setText(BeamTiltFieldText(AntennaDefinition.BeamTilt));
+        txtPartNumber->setText(BuildPartNumber(AntennaDefinition, Market));
+        memDescription->setPlainText(BuildDescription(AntennaDefinition, Market));
+        ShowPrice();
+    });
+}
