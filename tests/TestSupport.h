@@ -103,6 +103,7 @@ private:
 
 #ifdef QT_WIDGETS_LIB
 #include <QApplication>
+#include <QScreen>
 #include <QWidget>
 #include "ui/MessageBox.h"
 
@@ -147,6 +148,17 @@ inline QString LeftOpenWindows()
             names << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
                                                 : w->objectName());
     return names.join(QStringLiteral(", "));
+}
+
+// With QVX_SCREENSHOTS set to a folder (under a real X server), saves a
+// screenshot of the whole screen there as name.png.
+inline void Shot(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("QVX_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QTest::qWait(150);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(folder + u'/' + name + QStringLiteral(".png"));
 }
 
 #define QVX_GUI_TEST_MAIN(TestClass)                                                               \

@@ -22,12 +22,16 @@ QToolButton* NewButton(QWidget* parent)
 // Keys that change the text of a line edit.
 bool IsEditingKey(const QKeyEvent* event)
 {
-    static const QKeySequence::StandardKey editing[] = {
-        QKeySequence::Paste,           QKeySequence::Cut,
-        QKeySequence::Undo,            QKeySequence::Redo,
-        QKeySequence::Delete,          QKeySequence::Backspace,
-        QKeySequence::DeleteEndOfWord, QKeySequence::DeleteStartOfWord,
-        QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine};
+    static const QKeySequence::StandardKey editing[] = {QKeySequence::Paste,
+                                                        QKeySequence::Cut,
+                                                        QKeySequence::Undo,
+                                                        QKeySequence::Redo,
+                                                        QKeySequence::Delete,
+                                                        QKeySequence::Backspace,
+                                                        QKeySequence::DeleteEndOfWord,
+                                                        QKeySequence::DeleteStartOfWord,
+                                                        QKeySequence::DeleteEndOfLine,
+                                                        QKeySequence::DeleteCompleteLine};
     for (const auto key : editing)
         if (event->matches(key))
             return true;
@@ -72,7 +76,8 @@ QImage TButtonEdit::EllipsisPicture()
 
 void TButtonEdit::PlaceButtons()
 {
-    const int frame = hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) : 0;
+    const int frame =
+        hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) : 0;
     const int height = std::max(0, this->height() - 2 * frame);
     const int right = width() - frame;
     FButton->setGeometry(right - ButtonWidth, frame, ButtonWidth, height);
@@ -100,8 +105,8 @@ bool TButtonEdit::event(QEvent* event)
 
 void TButtonEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F4
-        || (event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier))) {
+    if (event->key() == Qt::Key_F4 ||
+        (event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier))) {
         event->accept();
         FButton->click();
         return;

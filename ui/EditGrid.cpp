@@ -99,7 +99,8 @@ public:
         case TEditGrid::ekText: {
             auto* edit = new QLineEdit(parent);
             edit->setFrame(false);
-            connect(edit, &QLineEdit::textEdited, self, [self, edit] { emit self->commitData(edit); });
+            connect(edit, &QLineEdit::textEdited, self,
+                    [self, edit] { emit self->commitData(edit); });
             editor = edit;
             break;
         }
@@ -109,7 +110,8 @@ public:
             list->addItems(column.PickList);
             list->setMaxVisibleItems(4);
             list->setFrame(false);
-            connect(list, &QComboBox::activated, self, [self, list] { emit self->commitData(list); });
+            connect(list, &QComboBox::activated, self,
+                    [self, list] { emit self->commitData(list); });
             editor = list;
             break;
         }
@@ -278,8 +280,8 @@ void TEditGrid::SetCellReadOnly(int dataCol, int dataRow, TReadOnly state)
 {
     Item(dataCol, dataRow)->setData(ReadOnlyRole, int(state));
     // A cell that has just become read-only gives up its editor.
-    if (FEditor && FEditIndex.isValid() && FEditIndex.row() == dataRow - 1
-        && FEditIndex.column() == dataCol - 1 && IsCellReadOnly(dataCol, dataRow))
+    if (FEditor && FEditIndex.isValid() && FEditIndex.row() == dataRow - 1 &&
+        FEditIndex.column() == dataCol - 1 && IsCellReadOnly(dataCol, dataRow))
         QTableWidget::closeEditor(FEditor, QAbstractItemDelegate::NoHint);
 }
 
@@ -308,7 +310,8 @@ QColor TEditGrid::CellColor(int dataCol, int dataRow) const
 
 void TEditGrid::SetCellColor(int dataCol, int dataRow, const QColor& color)
 {
-    Item(dataCol, dataRow)->setData(Qt::BackgroundRole, color.isValid() ? QVariant(QBrush(color)) : QVariant());
+    Item(dataCol, dataRow)
+        ->setData(Qt::BackgroundRole, color.isValid() ? QVariant(QBrush(color)) : QVariant());
 }
 
 const TEditGrid::TColumn& TEditGrid::Column(int dataCol) const
@@ -375,7 +378,8 @@ void TEditGrid::keyPressEvent(QKeyEvent* event)
 {
     const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
     if (tab && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        const bool forward = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
+        const bool forward =
+            event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
         const QModelIndex next = NextEditable(currentIndex(), forward);
         if (!next.isValid()) {
             event->ignore(); // the focus leaves the grid
@@ -390,7 +394,8 @@ void TEditGrid::keyPressEvent(QKeyEvent* event)
 
 void TEditGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    if (hint != QAbstractItemDelegate::EditNextItem && hint != QAbstractItemDelegate::EditPreviousItem) {
+    if (hint != QAbstractItemDelegate::EditNextItem &&
+        hint != QAbstractItemDelegate::EditPreviousItem) {
         QTableWidget::closeEditor(editor, hint);
         return;
     }
@@ -431,8 +436,9 @@ void TEditGrid::mouseReleaseEvent(QMouseEvent* event)
     QTableWidget::mouseReleaseEvent(event);
     // A click on the current cell whose editor was closed opens it again.
     const QModelIndex index = indexAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && index.isValid() && index == currentIndex() && !FEditor
-        && state() != EditingState && !IsCellReadOnly(index.column() + 1, index.row() + 1)) {
+    if (event->button() == Qt::LeftButton && index.isValid() && index == currentIndex() &&
+        !FEditor && state() != EditingState &&
+        !IsCellReadOnly(index.column() + 1, index.row() + 1)) {
         edit(index);
         OpenListOfNewEditor(before, index);
     }

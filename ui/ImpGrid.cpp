@@ -54,7 +54,8 @@ public:
                const QModelIndex& index) const override
     {
         FGrid->PaintCell(painter, option.rect, index.column(), index.row(),
-                         option.state & QStyle::State_Selected, option.state & QStyle::State_HasFocus);
+                         option.state & QStyle::State_Selected,
+                         option.state & QStyle::State_HasFocus);
     }
 
 private:
@@ -89,11 +90,10 @@ TImpGrid::TImpGrid(QWidget* parent)
     KeepCurrentOnData();
 
     // Row 0 is painted by the header: repaint it when its cells change.
-    connect(model(), &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& topLeft) {
-                if (topLeft.row() == 0)
-                    FHeader->viewport()->update();
-            });
+    connect(model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& topLeft) {
+        if (topLeft.row() == 0)
+            FHeader->viewport()->update();
+    });
 }
 
 TImpGrid::~TImpGrid() = default;
@@ -207,9 +207,9 @@ void TImpGrid::SetRowSelect(bool on)
 {
     setSelectionBehavior(on ? SelectRows : SelectItems);
     if (currentIndex().isValid())
-        selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect
-                                                     | (on ? QItemSelectionModel::Rows
-                                                           : QItemSelectionModel::NoUpdate));
+        selectionModel()->select(
+            currentIndex(), QItemSelectionModel::ClearAndSelect |
+                                (on ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate));
     viewport()->update();
 }
 

@@ -23,8 +23,8 @@ struct TCellState
 // Paints one cell into rect, which excludes the grid lines. The painter comes
 // clipped to rect, with the grid's font, its brush set to state.Background
 // and its pen to state.TextColor.
-using TDrawCellEvent =
-    std::function<void(QPainter* canvas, const QRect& rect, int col, int row, const TCellState& state)>;
+using TDrawCellEvent = std::function<void(QPainter* canvas, const QRect& rect, int col, int row,
+                                          const TCellState& state)>;
 
 // A string grid: text cells addressed (col, row) from 0, row 0 the fixed
 // header row and column 0 the fixed leading column, both painted as fixed

@@ -268,7 +268,8 @@ private:
         bool hasParam = false;
         bool negative = false;
         qint64 param = 0;
-        if (FPos < FIn.size() && FIn[FPos] == '-' && FPos + 1 < FIn.size() && IsDigit(FIn[FPos + 1])) {
+        if (FPos < FIn.size() && FIn[FPos] == '-' && FPos + 1 < FIn.size() &&
+            IsDigit(FIn[FPos + 1])) {
             negative = true;
             ++FPos;
         }
@@ -309,15 +310,54 @@ private:
     // A control word that opens a group; true when it was one.
     bool Destination(const QByteArray& word)
     {
-        static const QList<QByteArray> skipped = {
-            "info", "stylesheet", "pict", "object", "header", "headerl", "headerr", "headerf",
-            "footer", "footerl", "footerr", "footerf", "footnote", "annotation", "fldinst",
-            "listtable", "listoverridetable", "filetbl", "revtbl", "rsidtbl", "xmlnstbl",
-            "generator", "themedata", "colorschememapping", "latentstyles", "datastore",
-            "pntext", "pntxta", "pntxtb", "panose", "bkmkstart", "bkmkend", "nonshppict",
-            "shppict", "template", "userprops", "comment", "author", "title", "subject",
-            "operator", "keywords", "doccomm", "company", "buptim", "creatim", "revtim",
-            "printim"};
+        static const QList<QByteArray> skipped = {"info",
+                                                  "stylesheet",
+                                                  "pict",
+                                                  "object",
+                                                  "header",
+                                                  "headerl",
+                                                  "headerr",
+                                                  "headerf",
+                                                  "footer",
+                                                  "footerl",
+                                                  "footerr",
+                                                  "footerf",
+                                                  "footnote",
+                                                  "annotation",
+                                                  "fldinst",
+                                                  "listtable",
+                                                  "listoverridetable",
+                                                  "filetbl",
+                                                  "revtbl",
+                                                  "rsidtbl",
+                                                  "xmlnstbl",
+                                                  "generator",
+                                                  "themedata",
+                                                  "colorschememapping",
+                                                  "latentstyles",
+                                                  "datastore",
+                                                  "pntext",
+                                                  "pntxta",
+                                                  "pntxtb",
+                                                  "panose",
+                                                  "bkmkstart",
+                                                  "bkmkend",
+                                                  "nonshppict",
+                                                  "shppict",
+                                                  "template",
+                                                  "userprops",
+                                                  "comment",
+                                                  "author",
+                                                  "title",
+                                                  "subject",
+                                                  "operator",
+                                                  "keywords",
+                                                  "doccomm",
+                                                  "company",
+                                                  "buptim",
+                                                  "creatim",
+                                                  "revtim",
+                                                  "printim"};
         TState& state = Top();
         if (state.Dest == TDest::Skip)
             return skipped.contains(word) || word == "fonttbl" || word == "colortbl";
@@ -626,11 +666,12 @@ private:
             FList = nullptr;
             return;
         }
-        const QTextListFormat::Style style =
-            para.List == TListKind::Bullet ? QTextListFormat::ListDisc : QTextListFormat::ListDecimal;
+        const QTextListFormat::Style style = para.List == TListKind::Bullet
+                                                 ? QTextListFormat::ListDisc
+                                                 : QTextListFormat::ListDecimal;
         const QTextBlock block = FCursor.block();
-        if (FList && block.previous().isValid() && block.previous().textList() == FList
-            && FList->format().style() == style) {
+        if (FList && block.previous().isValid() && block.previous().textList() == FList &&
+            FList->format().style() == style) {
             FList->add(block);
             return;
         }
@@ -662,7 +703,10 @@ private:
 
     static bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
     static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-    static bool IsHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+    static bool IsHex(char c)
+    {
+        return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    }
     static int HexValue(char c)
     {
         if (IsDigit(c))
@@ -701,7 +745,8 @@ private:
 bool LooksLikeRtf(const QByteArray& bytes)
 {
     qsizetype i = 0;
-    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\r' || bytes[i] == '\n' || bytes[i] == '\t'))
+    while (i < bytes.size() &&
+           (bytes[i] == ' ' || bytes[i] == '\r' || bytes[i] == '\n' || bytes[i] == '\t'))
         ++i;
     return bytes.mid(i, 5) == "{\\rtf";
 }

@@ -60,6 +60,11 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(ClientWidth, ClientHeight);
+    // The pages are laid out in pixels for a small 8-point window font.
+    QFont small = font();
+    small.setPointSize(8);
+    small.setStretch(QFont::SemiCondensed);
+    setFont(small);
     BuildFrame();
     RunHandler([this] { FormCreate(); });
     SyncNavigation();

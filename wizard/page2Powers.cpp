@@ -56,7 +56,7 @@ void TfrmMain::BuildPowerPage(QWidget* page)
 
     RTFLabel2 = new TRTFLabel(panel4);
     RTFLabel2->setObjectName(QStringLiteral("RTFLabel2"));
-    RTFLabel2->setGeometry(62, 224, 265, 17);
+    RTFLabel2->setGeometry(62, 224, 320, 17);
     RTFLabel2->SetTransparent(true);
     RTFLabel2->SetRichText(ProgramText(QStringLiteral("page2_note.rtf")));
 }

@@ -155,7 +155,8 @@ void TestRtfReader::instructionsLayout()
     QCOMPARE(doc.findBlockByNumber(0).blockFormat().leftMargin(), 0.0);
 
     // The whole text fits the label of page 2 (353 x 54) on four lines.
-    if (!QFontDatabase::hasFamily("MS Sans Serif") && !QFontDatabase::hasFamily("DejaVu Sans Condensed"))
+    if (!QFontDatabase::hasFamily("MS Sans Serif") &&
+        !QFontDatabase::hasFamily("DejaVu Sans Condensed"))
         QSKIP("neither the document's font nor its alternative is installed");
     doc.setDocumentMargin(0);
     doc.setTextWidth(352);
@@ -190,10 +191,11 @@ void TestRtfReader::text_data()
     QTest::addColumn<QByteArray>("rtf");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("space ends a control word") << Rtf("{\\rtf1\\b bold\\b0  plain}") << "bold plain";
+    QTest::newRow("space ends a control word")
+        << Rtf("{\\rtf1\\b bold\\b0  plain}") << "bold plain";
     QTest::newRow("Windows-1252 escapes")
         << Rtf("{\\rtf1 caf\\'e9 \\'93q\\'94 \\'80}") << QString::fromUtf8("café “q” €");
-    QTest::newRow("escaped specials") << Rtf("{\\rtf1 a\\\\b\\{c\\}}") << "a\\b{c}";
+    QTest::newRow("escaped braces and backslash") << Rtf("{\\rtf1 a\\\\b\\{c\\}}") << "a\\b{c}";
     QTest::newRow("unicode with one fallback")
         << Rtf("{\\rtf1\\uc1 x\\u8364?y}") << QString::fromUtf8("x€y");
     QTest::newRow("unicode with two fallbacks")
@@ -217,13 +219,15 @@ void TestRtfReader::text_data()
     QTest::newRow("field result shown")
         << Rtf("{\\rtf1{\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt link}}}") << "link";
     QTest::newRow("symbol font bullet")
-        << Rtf("{\\rtf1{\\fonttbl{\\f1\\fnil\\fcharset2 Symbol;}}\\f1\\'B7}") << QString(QChar(0x2022));
+        << Rtf("{\\rtf1{\\fonttbl{\\f1\\fnil\\fcharset2 Symbol;}}\\f1\\'B7}")
+        << QString(QChar(0x2022));
     QTest::newRow("named characters")
         << Rtf("{\\rtf1\\lquote\\rquote\\ldblquote\\rdblquote\\emdash\\endash\\bullet}")
         << QString::fromUtf8("‘’“”—–•");
     QTest::newRow("text after the document") << Rtf("{\\rtf1 a}b\r\n") << "a";
     QTest::newRow("NUL ignored") << QByteArray("{\\rtf1 a\0b}\r\n\0", 14) << "ab";
-    QTest::newRow("not RTF: plain text") << QByteArray("plain \x93text\x94") << QString::fromUtf8("plain “text”");
+    QTest::newRow("not RTF: plain text")
+        << QByteArray("plain \x93text\x94") << QString::fromUtf8("plain “text”");
     QTest::newRow("empty") << QByteArray() << "";
 }
 
@@ -326,8 +330,10 @@ void TestRtfReader::malformed_data()
     QTest::newRow("backslash at the end") << Rtf("{\\rtf1 a\\") << "a";
     QTest::newRow("star at the end") << Rtf("{\\rtf1 a{\\*") << "a";
     QTest::newRow("huge font size") << Rtf("{\\rtf1\\fs99999999999 x}") << "x";
-    QTest::newRow("huge negative indent") << Rtf("{\\rtf1\\li-99999999999\\fi99999999999 x\\par}") << "x";
-    QTest::newRow("huge unicode") << Rtf("{\\rtf1\\u99999999999 ab}") << QString(QChar(0xFFFF)) + "b";
+    QTest::newRow("huge negative indent")
+        << Rtf("{\\rtf1\\li-99999999999\\fi99999999999 x\\par}") << "x";
+    QTest::newRow("huge unicode") << Rtf("{\\rtf1\\u99999999999 ab}")
+                                  << QString(QChar(0xFFFF)) + "b";
     QTest::newRow("huge fallback count") << Rtf("{\\rtf1\\uc99999999999\\u65 abc}") << "A";
     QTest::newRow("huge binary length") << Rtf("{\\rtf1 a\\bin99999999999 xyz}") << "a";
     QTest::newRow("negative binary length") << Rtf("{\\rtf1 a\\bin-5 b}") << "ab";
@@ -340,10 +346,11 @@ void TestRtfReader::malformed_data()
         << QByteArray("{\\rtf1 a\\") + QByteArray(100000, 'x') + QByteArray(" b}") << "ab";
     QTest::newRow("overlong number")
         << QByteArray("{\\rtf1 a\\fs") + QByteArray(100000, '9') + QByteArray(" b}") << "ab";
-    QTest::newRow("deep nesting")
-        << QByteArray("{\\rtf1 ") + QByteArray(100000, '{') + "deep" + QByteArray(100000, '}') + "y}"
-        << "y";
-    QTest::newRow("deep unclosed nesting") << QByteArray("{\\rtf1 a") + QByteArray(100000, '{') << "a";
+    QTest::newRow("deep nesting") << QByteArray("{\\rtf1 ") + QByteArray(100000, '{') + "deep" +
+                                         QByteArray(100000, '}') + "y}"
+                                  << "y";
+    QTest::newRow("deep unclosed nesting")
+        << QByteArray("{\\rtf1 a") + QByteArray(100000, '{') << "a";
     QTest::newRow("many paragraphs")
         << QByteArray("{\\rtf1 ") + QByteArray("\\par ").repeated(20000) + "}"
         << QString(19999, QChar(u'\n'));

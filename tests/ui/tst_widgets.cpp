@@ -99,7 +99,8 @@ void SetUpChannelGrid(TEditGrid& grid, int rows)
 
 void ClickCell(TEditGrid& grid, int dataCol, int dataRow)
 {
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, dataRow - 1, dataCol - 1));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      CellCentre(grid, dataRow - 1, dataCol - 1));
 }
 
 QVariantList EditArgs(int col, int row)
@@ -189,8 +190,10 @@ void TestWidgets::headerCol_data()
                                "Analog Peak Power, kW at 10% Aural",
                                "Average Power, kW"};
     QTest::newRow("page 3: nine, empty corner") << 9 << captions << captions;
-    QTest::newRow("fewer entries") << 5 << QStringList{"A", "B"} << QStringList{"A", "B", "", "", ""};
-    QTest::newRow("more entries") << 3 << QStringList{"A", "B", "C", "D"} << QStringList{"A", "B", "C"};
+    QTest::newRow("fewer entries")
+        << 5 << QStringList{"A", "B"} << QStringList{"A", "B", "", "", ""};
+    QTest::newRow("more entries") << 3 << QStringList{"A", "B", "C", "D"}
+                                  << QStringList{"A", "B", "C"};
     QTest::newRow("empty list") << 3 << QStringList{} << QStringList{"", "", ""};
 }
 
@@ -292,13 +295,14 @@ void TestWidgets::colWidth_data()
     QTest::addColumn<QList<int>>("widths");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("all columns") << QStringList{"10", "20", "30", "40"} << QList<int>{10, 20, 30, 40}
-                                 << "";
+    QTest::newRow("all columns") << QStringList{"10", "20", "30", "40"}
+                                 << QList<int>{10, 20, 30, 40} << "";
     QTest::newRow("fewer entries") << QStringList{"10", "20"} << QList<int>{10, 20, 50, 50} << "";
     QTest::newRow("more entries") << QStringList{"1", "2", "3", "4", "x"} << QList<int>{1, 2, 3, 4}
                                   << "";
-    QTest::newRow("not a number stops") << QStringList{"10", "x", "30"} << QList<int>{10, 50, 50, 50}
-                                        << "'x' is not a valid integer value";
+    QTest::newRow("not a number stops")
+        << QStringList{"10", "x", "30"} << QList<int>{10, 50, 50, 50}
+        << "'x' is not a valid integer value";
     QTest::newRow("fraction") << QStringList{"1.5", "20"} << QList<int>{50, 50, 50, 50}
                               << "'1.5' is not a valid integer value";
     QTest::newRow("empty entry") << QStringList{"10", "", "30"} << QList<int>{10, 50, 50, 50}
@@ -382,10 +386,11 @@ void TestWidgets::cellPainting()
     };
     QMap<QPair<int, int>, TCall> calls;
     const auto fill = [](int col, int row) { return QColor(10 + 40 * col, 20 + 50 * row, 200); };
-    grid.SetOnDrawCell([&](QPainter* canvas, const QRect& rect, int col, int row, const TCellState& state) {
-        calls[{col, row}] = {rect, state};
-        canvas->fillRect(rect, fill(col, row));
-    });
+    grid.SetOnDrawCell(
+        [&](QPainter* canvas, const QRect& rect, int col, int row, const TCellState& state) {
+            calls[{col, row}] = {rect, state};
+            canvas->fillRect(rect, fill(col, row));
+        });
     grid.resize(200, 150);
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
@@ -402,16 +407,16 @@ void TestWidgets::cellPainting()
             const bool fixed = col == 0 || row == 0;
             QCOMPARE(call.State.Fixed, fixed);
             QCOMPARE(call.State.Selected, !fixed && row == 2);
-            const QColor background = fixed ? pal.color(QPalette::Button)
-                                    : row == 2 ? pal.color(QPalette::Active, QPalette::Highlight)
-                                               : pal.color(QPalette::Base);
+            const QColor background = fixed      ? pal.color(QPalette::Button)
+                                      : row == 2 ? pal.color(QPalette::Active, QPalette::Highlight)
+                                                 : pal.color(QPalette::Base);
             QCOMPARE(call.State.Background, background);
             // The rectangle leaves out the grid lines.
             QCOMPARE(call.Rect.size(), QSize(grid.ColWidths(col) - 1, grid.RowHeights(row) - 1));
 
             const QPoint centre =
-                row == 0 ? header->mapTo(&grid, QPoint(header->sectionViewportPosition(col)
-                                                           + header->sectionSize(col) / 2,
+                row == 0 ? header->mapTo(&grid, QPoint(header->sectionViewportPosition(col) +
+                                                           header->sectionSize(col) / 2,
                                                        header->height() / 2))
                          : grid.viewport()->mapTo(&grid, CellCentre(grid, row, col));
             QCOMPARE(PixelAt(shot, centre), fill(col, row));
@@ -617,7 +622,8 @@ void TestWidgets::rtfLabelWithoutParent()
     const QImage shot = label.grab().toImage();
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)
-            QVERIFY2(QColor(shot.pixel(x, y)) == red, qPrintable(QString("at %1,%2").arg(x).arg(y)));
+            QVERIFY2(QColor(shot.pixel(x, y)) == red,
+                     qPrintable(QString("at %1,%2").arg(x).arg(y)));
 }
 
 // --- TButtonEdit ------------------------------------------------------------
@@ -795,7 +801,8 @@ void TestWidgets::editGridRowsAndValues()
 
     QCOMPARE(ErrorOf([&] { grid.Cell(3, 2); }), QString("List index out of bounds (2)"));
     QCOMPARE(ErrorOf([&] { grid.SetCell(6, 1, "x"); }), QString("List index out of bounds (6)"));
-    QCOMPARE(ErrorOf([&] { grid.SetCellColor(0, 1, Grey); }), QString("List index out of bounds (0)"));
+    QCOMPARE(ErrorOf([&] { grid.SetCellColor(0, 1, Grey); }),
+             QString("List index out of bounds (0)"));
     QCOMPARE(edits.count(), 0); // the program's changes are not edits
 }
 
@@ -1023,7 +1030,8 @@ void TestWidgets::editGridSpin()
     auto* spin = qobject_cast<TSpinEdit*>(grid.ActiveEditor());
     QVERIFY(spin);
     QCOMPARE(spin->Text(), start.toString());
-    QTest::mouseClick(spin, Qt::LeftButton, {}, (up ? spin->UpArrowRect() : spin->DownArrowRect()).center());
+    QTest::mouseClick(spin, Qt::LeftButton, {},
+                      (up ? spin->UpArrowRect() : spin->DownArrowRect()).center());
     QCOMPARE(grid.Cell(4, 1).toString(), result);
     QCOMPARE(spy.count(), edits);
     if (edits > 0)

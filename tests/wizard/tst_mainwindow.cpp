@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -52,6 +53,7 @@ private slots:
     void frequencyRange();
     void missingChannelTableAtStart();
     void priceImportAtStart();
+    void aboutBoxWithCredits();
     void closeWritesTheOrderFile();
     void closeWhenTheOrderFileCannotBeWritten_data();
     void closeWhenTheOrderFileCannotBeWritten();
@@ -76,8 +78,11 @@ private:
     void Open()
     {
         FWindow = std::make_unique<TfrmMain>();
+        FWindow->move(40, 30);
         FWindow->show();
         QVERIFY(QTest::qWaitForWindowExposed(FWindow.get()));
+        FWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
     }
 
     std::unique_ptr<TInstalledProgram> FProgram;
@@ -151,6 +156,7 @@ void TestMainWindow::channelRangeByKeyboard()
     // Channel 13 as well: 174 to 216 MHz.
     Check(11, true);
     QVERIFY(!Button("btnNextToSecondPage")->isEnabled());
+    Shot(QStringLiteral("page1-channels-too-wide"));
     QCOMPARE(RangeText(), QStringLiteral("You have exceeded the valid range.\n\nPlease select a valid range to continue."));
     QCOMPARE(RangeColour(), QColor(255, 0, 0));
     for (int row : {5, 6, 7, 11})
@@ -250,6 +256,7 @@ void TestMainWindow::frequencyRange()
     choose(beg, QStringLiteral("174"));
     choose(end, QStringLiteral("192"));
     QVERIFY(Button("btnNextToSecondPage")->isEnabled());
+    Shot(QStringLiteral("page1-frequency-valid"));
     choose(end, QStringLiteral("180"));
     choose(beg, QStringLiteral("180"));
     QCOMPARE(FBoxes->Texts(),
@@ -308,6 +315,37 @@ void TestMainWindow::priceImportAtStart()
     QCOMPARE(FBoxes->Texts(), QStringList{QStringLiteral("List index out of bounds (2)")});
     QCOMPARE(ReadBytes(DataPath + QStringLiteral("Antennas.tbl")), imported);
     QCOMPARE(Find<QListWidget>("lbxChannels")->count(), 0);
+}
+
+void TestMainWindow::aboutBoxWithCredits()
+{
+    Open();
+    Check(5, true);
+    // About from the menu: the splash picture, modal, with OK; the hidden
+    // word shows the credits; OK returns to the same page.
+    QWidget* about = nullptr;
+    bool creditsShown = false;
+    QTimer::singleShot(200, [&] {
+        about = QApplication::activeModalWidget();
+        if (!about)
+            return;
+        Shot(QStringLiteral("about"));
+        for (Qt::Key key : {Qt::Key_K, Qt::Key_R, Qt::Key_F, Qt::Key_G})
+            QTest::keyClick(about, key, Qt::AltModifier);
+        creditsShown = about->findChild<QWidget*>(QStringLiteral("pnlCredits"))->isVisible();
+        Shot(QStringLiteral("about-credits"));
+        QTest::keyClick(about, Qt::Key_Return);
+    });
+    QTest::keyClick(FWindow.get(), Qt::Key_A, Qt::AltModifier);
+    QMenu* menu = Find<QMenu>("PopupMenu2");
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_A);
+    QVERIFY(about);
+    QCOMPARE(about->size(), QSize(299, 199));
+    QVERIFY(creditsShown);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(Find<QLabel>("lblMainCaption")->text(), QStringLiteral("Select Channels"));
+    QVERIFY(Button("btnNextToSecondPage")->isEnabled());
 }
 
 void TestMainWindow::closeWritesTheOrderFile()

@@ -1,0 +1,164 @@
+#pragma once
+
+// Drives the real main window as a user does: mouse clicks and key presses
+// on its widgets, found by their names.
+
+#include "ui/EditGrid.h"
+#include "ui/ImpGrid.h"
+#include "ui/ButtonEdit.h"
+#include "ui/dlgbeamtilt.h"
+#include "wizard/main.h"
+#include "TestSupport.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+#include <QToolButton>
+
+// A program folder holding a copy of the shipped data tables and pictures,
+// with its own (empty) user settings.
+class TInstalledProgram : public TProgramFolder
+{
+public:
+    TInstalledProgram()
+    {
+        const QString source = QStringLiteral(QVX_SOURCE_DIR);
+        for (const char* folder : {"data", "images"}) {
+            const QDir from(source + u'/' + QLatin1String(folder));
+            for (const QString& name : from.entryList(QDir::Files))
+                QFile::copy(from.filePath(name), Path(QLatin1String(folder)) + u'/' + name);
+        }
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path(QStringLiteral("config")));
+    }
+    // Points the quoting program's shared folder at a copy of the sample price list.
+    void ConnectSamplePriceList()
+    {
+        const QString shared = Path(QStringLiteral("shared"));
+        QDir().mkpath(shared);
+        QFile::copy(QStringLiteral(QVX_SOURCE_DIR "/samples/M_RUR.dat"), shared + QStringLiteral("/M_RUR.dat"));
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Telvar"),
+                  QStringLiteral("Common Files"))
+            .setValue(QStringLiteral("Path"), shared);
+    }
+};
+
+class TWizardDriver
+{
+public:
+    explicit TWizardDriver(QWidget* window) : FWindow(window) {}
+
+    template <typename T> T* Find(const QString& name) const
+    {
+        T* w = FWindow->findChild<T*>(name);
+        if (!w)
+            qFatal("no widget %s", qPrintable(name));
+        return w;
+    }
+    QPushButton* Button(const char* name) const { return Find<QPushButton>(QLatin1String(name)); }
+    QString Text(const char* lineEdit) const { return Find<QLineEdit>(QLatin1String(lineEdit))->text(); }
+    QString Caption() const { return Find<QLabel>(QStringLiteral("lblMainCaption"))->text(); }
+
+    void Click(const char* button) const { QTest::mouseClick(Button(button), Qt::LeftButton); }
+
+    // Page 1: ticks a channel with the keyboard.
+    void CheckChannel(int row) const
+    {
+        auto* list = Find<QListWidget>(QStringLiteral("lbxChannels"));
+        list->setFocus();
+        list->setCurrentRow(row);
+        if (list->item(row)->checkState() != Qt::Checked)
+            QTest::keyClick(list, Qt::Key_Space);
+    }
+
+    // Page 2.
+    TEditGrid* PowerGrid() const { return Find<TEditGrid>(QStringLiteral("grdChannels")); }
+    void ClickPowerCell(int col, int row) const
+    {
+        TEditGrid* grid = PowerGrid();
+        const QModelIndex index = grid->model()->index(row - 1, col - 1);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+    }
+    void ChooseFormat(int row, const QString& format) const
+    {
+        ClickPowerCell(2, row);
+        auto* list = qobject_cast<QComboBox*>(PowerGrid()->ActiveEditor());
+        QVERIFY(list);
+        QAbstractItemView* popup = list->view();
+        QTRY_VERIFY(popup->isVisible());
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QModelIndex item = popup->model()->index(list->findText(format), 0);
+        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(item).center());
+        QTRY_VERIFY(!popup->isVisible());
+    }
+    void TypePower(int col, int row, const QString& text) const
+    {
+        ClickPowerCell(col, row);
+        QWidget* editor = PowerGrid()->ActiveEditor();
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+
+    // Page 3: highlights a data row with the mouse.
+    TImpGrid* AntennaGrid() const { return Find<TImpGrid>(QStringLiteral("grdAntennas")); }
+    void HighlightAntenna(int row) const
+    {
+        TImpGrid* grid = AntennaGrid();
+        const QModelIndex index = grid->model()->index(row, 2);
+        grid->scrollTo(index);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+    }
+
+    // Page 4: clicks a pattern's picture.
+    QListWidget* Patterns() const { return Find<QListWidget>(QStringLiteral("lvPatterns")); }
+    QStringList PatternNames() const
+    {
+        QStringList names;
+        for (int i = 0; i < Patterns()->count(); ++i)
+            names << Patterns()->item(i)->text();
+        return names;
+    }
+    void SelectPattern(const QString& name) const
+    {
+        QListWidget* list = Patterns();
+        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+        QVERIFY2(!found.isEmpty(), qPrintable(name));
+        list->scrollToItem(found.first());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+    }
+
+    // Page 5: the button in the beam tilt field, then the dialog: choose the
+    // item with the keyboard and press OK or Cancel. Returns the dialog.
+    TfrmBeamTilt* ChangeBeamTilt(const QString& item, bool ok) const
+    {
+        TfrmBeamTilt* seen = nullptr;
+        QTimer::singleShot(0, [&seen, item, ok] {
+            auto* dialog = qobject_cast<TfrmBeamTilt*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            seen = dialog;
+            auto* list = dialog->findChild<QComboBox*>(QStringLiteral("cbxNewBeamTilt"));
+            list->setFocus();
+            while (list->currentText() != item && list->currentIndex() < list->count() - 1)
+                QTest::keyClick(list, Qt::Key_Down);
+            while (list->currentText() != item && list->currentIndex() > 0)
+                QTest::keyClick(list, Qt::Key_Up);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(ok ? QStringLiteral("btnOK")
+                                                                  : QStringLiteral("btnCancel")),
+                              Qt::LeftButton);
+        });
+        QTest::mouseClick(Find<TButtonEdit>(QStringLiteral("txtBeamTilt"))->Button(), Qt::LeftButton);
+        return seen;
+    }
+
+private:
+    QWidget* FWindow;
+};

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Takes the screenshots in docs/screenshots: the wizard driven through its
+# pages in real X windows on a virtual X server.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-$root/docs/screenshots}
+mkdir -p "$out"
+cmake --build "$root/build" -j "$(nproc)" --target tst_wizardrun tst_mainwindow qvx-pnb >/dev/null
+raw=$(mktemp -d)
+trap 'rm -rf "$raw"' EXIT
+export QVX_SCREENSHOTS=$raw
+"$root/tests/e2e/under_xvfb.sh" "$root/build/tests/tst_wizardrun" typicalRun >/dev/null
+"$root/tests/e2e/under_xvfb.sh" "$root/build/tests/tst_mainwindow" \
+  channelRangeByKeyboard frequencyRange aboutBoxWithCredits >/dev/null
+# The main window stands at (40, 30) without a window manager's frame.
+for shot in "$raw"/*.png; do
+  name=$(basename "$shot")
+  case "$name" in
+    about*) convert "$shot" -crop 299x199+203+155 +repage "$out/$name" ;; # centred over it
+    *) convert "$shot" -crop 625x448+40+30 +repage "$out/$name" ;;
+  esac
+done
+# The splash as the program shows it at start-up.
+convert "$root/ui/resources/splash.png" "$out/splash.png"
+ls "$out"
