@@ -20,6 +20,15 @@ for shot in "$raw"/*.png; do
     *) convert "$shot" -crop 625x448+40+30 +repage "$out/$name" ;;
   esac
 done
-# The splash as the program shows it at start-up.
-convert "$root/ui/resources/splash.png" "$out/splash.png"
+# The splash as the program shows it at start-up, centred on the screen.
+(
+  source "$root/tests/e2e/xvfb.sh"
+  qvx_start_xvfb
+  XDG_CONFIG_HOME="$raw/config" "$root/build/bin/qvx-pnb" &
+  pid=$!
+  sleep 0.3
+  import -window root "$raw/start.png"
+  kill $pid
+  convert "$raw/start.png" -crop 299x199+362+284 +repage "$out/splash.png"
+)
 ls "$out"

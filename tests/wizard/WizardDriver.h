@@ -162,3 +162,46 @@ public:
 private:
     QWidget* FWindow;
 };
+
+// The program folder, recorded message boxes and the real main window (with
+// its beam tilt dialog, as the start-up makes them) of one GUI test
+// function. Call SetUp from init() and TearDown from cleanup().
+class TWindowFixture
+{
+protected:
+    void SetUp()
+    {
+        FProgram = std::make_unique<TInstalledProgram>();
+        FBoxes = std::make_unique<TBoxRecorder>();
+        AntennaDefinition = TAntennaDefinition();
+        Market = 0;
+        SelectionType = 0;
+    }
+    void TearDown()
+    {
+        if (FWindow)
+            FWindow->close();
+        FDriver.reset();
+        FWindow.reset();
+        FBoxes.reset();
+        FProgram.reset();
+        QCOMPARE(LeftOpenWindows(), QString());
+    }
+    // Opens the main window at (40, 30), shown and active.
+    void Open()
+    {
+        FWindow = std::make_unique<TfrmMain>();
+        FWindow->SetBeamTiltDialog(new TfrmBeamTilt(FWindow.get()));
+        FWindow->move(40, 30);
+        FWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FWindow.get()));
+        FWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+        FDriver = std::make_unique<TWizardDriver>(FWindow.get());
+    }
+
+    std::unique_ptr<TInstalledProgram> FProgram;
+    std::unique_ptr<TBoxRecorder> FBoxes;
+    std::unique_ptr<TfrmMain> FWindow;
+    std::unique_ptr<TWizardDriver> FDriver;
+};

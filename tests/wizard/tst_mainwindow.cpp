@@ -4,7 +4,7 @@
 #include "exchange/OrderFile.h"
 #include "ui/EditGrid.h"
 #include "wizard/main.h"
-#include "TestSupport.h"
+#include "WizardDriver.h"
 
 #include <QButtonGroup>
 #include <QAbstractItemView>
@@ -20,32 +20,13 @@
 #include <QTextEdit>
 #include <QTimer>
 
-namespace {
-
-const QString Source = QStringLiteral(QVX_SOURCE_DIR);
-
-// A program folder holding a copy of the shipped data tables.
-class TInstalledProgram : public TProgramFolder
-{
-public:
-    TInstalledProgram()
-    {
-        const QDir data(Source + QStringLiteral("/data"));
-        for (const QString& name : data.entryList(QDir::Files))
-            QFile::copy(data.filePath(name), DataPath + name);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path("config"));
-    }
-};
-
-} // namespace
-
-class TestMainWindow : public QObject
+class TestMainWindow : public QObject, public TWindowFixture
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void init() { SetUp(); }
+    void cleanup() { TearDown(); }
     void startsOnPageOne();
     void channelRangeByKeyboard();
     void pageTwoAndBack();
@@ -59,13 +40,7 @@ private slots:
     void closeWhenTheOrderFileCannotBeWritten();
 
 private:
-    template <typename T> T* Find(const QString& name)
-    {
-        T* w = FWindow->findChild<T*>(name);
-        if (!w)
-            qFatal("no widget %s", qPrintable(name));
-        return w;
-    }
+    template <typename T> T* Find(const char* name) { return FDriver->Find<T>(QLatin1String(name)); }
     void Check(int row, bool on);
     QString RangeText() { return Find<QTextEdit>("lblRange")->toPlainText(); }
     QColor RangeColour()
@@ -74,40 +49,8 @@ private:
         cursor.movePosition(QTextCursor::NextCharacter);
         return cursor.charFormat().foreground().color();
     }
-    QPushButton* Button(const char* name) { return Find<QPushButton>(QString::fromLatin1(name)); }
-    void Open()
-    {
-        FWindow = std::make_unique<TfrmMain>();
-        FWindow->move(40, 30);
-        FWindow->show();
-        QVERIFY(QTest::qWaitForWindowExposed(FWindow.get()));
-        FWindow->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
-    }
-
-    std::unique_ptr<TInstalledProgram> FProgram;
-    std::unique_ptr<TBoxRecorder> FBoxes;
-    std::unique_ptr<TfrmMain> FWindow;
+    QPushButton* Button(const char* name) { return FDriver->Button(name); }
 };
-
-void TestMainWindow::init()
-{
-    FProgram = std::make_unique<TInstalledProgram>();
-    FBoxes = std::make_unique<TBoxRecorder>();
-    AntennaDefinition = TAntennaDefinition();
-    Market = 0;
-    SelectionType = 0;
-}
-
-void TestMainWindow::cleanup()
-{
-    if (FWindow)
-        FWindow->close();
-    FWindow.reset();
-    FBoxes.reset();
-    FProgram.reset();
-    QCOMPARE(LeftOpenWindows(), QString());
-}
 
 void TestMainWindow::Check(int row, bool on)
 {
@@ -294,13 +237,8 @@ void TestMainWindow::missingChannelTableAtStart()
 
 void TestMainWindow::priceImportAtStart()
 {
-    const QString shared = FProgram->Path("shared");
-    QDir().mkpath(shared);
-    QVERIFY(QFile::copy(Source + QStringLiteral("/samples/M_RUR.dat"), shared + QStringLiteral("/M_RUR.dat")));
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Telvar"),
-              QStringLiteral("Common Files"))
-        .setValue(QStringLiteral("Path"), shared);
     const QByteArray before = ReadBytes(DataPath + QStringLiteral("Antennas.tbl"));
+    FProgram->ConnectSamplePriceList();
     Open();
     QCOMPARE(FBoxes->Boxes.size(), 0);
     QVERIFY(ReadBytes(DataPath + QStringLiteral("Antennas.tbl")) != before);
@@ -309,7 +247,7 @@ void TestMainWindow::priceImportAtStart()
     // rest of the start-up skipped.
     FWindow->close();
     FWindow.reset();
-    QVERIFY(WriteBytes(shared + QStringLiteral("/M_RUR.dat"), "^Low Power, Circularly Polarized^\r\nx\r\n"));
+    QVERIFY(WriteBytes(FProgram->Path("shared/M_RUR.dat"), "^Low Power, Circularly Polarized^\r\nx\r\n"));
     const QByteArray imported = ReadBytes(DataPath + QStringLiteral("Antennas.tbl"));
     Open();
     QCOMPARE(FBoxes->Texts(), QStringList{QStringLiteral("List index out of bounds (2)")});

@@ -23,13 +23,13 @@ QStringList AntennaLine(const QString& series, const QString& power, const QStri
 
 } // namespace
 
-class TestWizardRun : public QObject
+class TestWizardRun : public QObject, public TWindowFixture
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void init() { SetUp(); }
+    void cleanup() { TearDown(); }
     void typicalRun();
     void importedPriceReachesTheOrder();
     void noMatchingAntennas();
@@ -40,48 +40,10 @@ private slots:
     void beamTiltOfZero();
 
 private:
-    void Open();
     // Page 1 with the given channel rows, then page 2 with every row digital
     // at the given average power, then page 3.
     void ToAntennas(const QList<int>& channelRows, const QString& averagePower);
-
-    std::unique_ptr<TInstalledProgram> FProgram;
-    std::unique_ptr<TBoxRecorder> FBoxes;
-    std::unique_ptr<TfrmMain> FWindow;
-    std::unique_ptr<TWizardDriver> FDriver;
 };
-
-void TestWizardRun::init()
-{
-    FProgram = std::make_unique<TInstalledProgram>();
-    FBoxes = std::make_unique<TBoxRecorder>();
-    AntennaDefinition = TAntennaDefinition();
-    Market = 0;
-    SelectionType = 0;
-}
-
-void TestWizardRun::cleanup()
-{
-    if (FWindow)
-        FWindow->close();
-    FDriver.reset();
-    FWindow.reset();
-    FBoxes.reset();
-    FProgram.reset();
-    QCOMPARE(LeftOpenWindows(), QString());
-}
-
-void TestWizardRun::Open()
-{
-    FWindow = std::make_unique<TfrmMain>();
-    FWindow->SetBeamTiltDialog(new TfrmBeamTilt(FWindow.get())); // as the start-up does
-    FWindow->move(40, 30);
-    FWindow->show();
-    QVERIFY(QTest::qWaitForWindowExposed(FWindow.get()));
-    FWindow->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
-    FDriver = std::make_unique<TWizardDriver>(FWindow.get());
-}
 
 void TestWizardRun::ToAntennas(const QList<int>& channelRows, const QString& averagePower)
 {
