@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -43,15 +44,81 @@ void KestroLibFinalize()
 
 // --- numbers ----------------------------------------------------------------
 
+namespace {
+
+// The default locale with one more number option. A page converts thousands
+// of numbers: the tuned copy is kept and made again only when the default
+// locale has changed since, so every conversion still follows the current
+// default.
+struct TLocaleCache
+{
+    QLocale Base;
+    QLocale Tuned;
+    QChar Point;              // the decimal point, when it is one character
+    bool PlainDigits = false; // digits 0 to 9 and "." or "," as the point
+    bool Made = false;
+};
+
+const TLocaleCache& DefaultLocaleCache(QLocale::NumberOption option)
+{
+    static thread_local TLocaleCache caches[2];
+    TLocaleCache& cache = caches[option == QLocale::RejectGroupSeparator ? 0 : 1];
+    const QLocale current;
+    if (!cache.Made || current != cache.Base || current.numberOptions() != cache.Base.numberOptions()) {
+        cache.Base = current;
+        cache.Tuned = current;
+        cache.Tuned.setNumberOptions(current.numberOptions() | option);
+        const QString point = current.decimalPoint();
+        cache.Point = point.size() == 1 ? point[0] : QChar();
+        cache.PlainDigits = current.zeroDigit() == u"0" && (cache.Point == u'.' || cache.Point == u',');
+        cache.Made = true;
+    }
+    return cache;
+}
+
+const QLocale& DefaultLocaleWith(QLocale::NumberOption option)
+{
+    return DefaultLocaleCache(option).Tuned;
+}
+
+// The common case of the data files, digits with at most one decimal point
+// between digits ("12750", "0.75"), converted without the locale machinery:
+// the same correctly rounded value that the locale gives. False for anything
+// else, which goes the general way.
+bool PlainDecimal(QStringView text, QChar point, double& value)
+{
+    char buffer[64];
+    const qsizetype n = text.size();
+    if (n == 0 || n >= qsizetype(sizeof buffer))
+        return false;
+    bool seenPoint = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c >= u'0' && c <= u'9') {
+            buffer[i] = char(c.unicode());
+        } else if (c == point && !seenPoint && i > 0 && i + 1 < n) {
+            seenPoint = true;
+            buffer[i] = '.';
+        } else {
+            return false;
+        }
+    }
+    const auto [end, error] = std::from_chars(buffer, buffer + n, value);
+    return error == std::errc() && end == buffer + n && std::isfinite(value);
+}
+
+} // namespace
+
 bool TryStrToFloat(const QString& text, double& value)
 {
     const QString trimmed = TrimControl(text);
     if (trimmed.isEmpty())
         return false;
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
+    const TLocaleCache& numbers = DefaultLocaleCache(QLocale::RejectGroupSeparator);
+    if (numbers.PlainDigits && PlainDecimal(trimmed, numbers.Point, value))
+        return true;
     bool ok = false;
-    const double v = locale.toDouble(trimmed, &ok);
+    const double v = numbers.Tuned.toDouble(trimmed, &ok);
     if (!ok || !std::isfinite(v))
         return false;
     value = v;
@@ -95,9 +162,7 @@ bool IsNumeric(const QString& text)
 
 QString FloatToStrF(double value, int decimals)
 {
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'f', decimals);
+    return DefaultLocaleWith(QLocale::OmitGroupSeparator).toString(value, 'f', decimals);
 }
 
 QString CurrencyText(double amount)

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QtDebug>
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -60,12 +61,29 @@ void WriteWholeFile(const QString& path, const QByteArray& bytes)
         file.cancelWriting();
         throw EFileError(QStringLiteral("Cannot write file %1: %2").arg(FileErrorPath(path), reason));
     };
-    if (!file.open(QIODevice::WriteOnly))
-        fail(file.errorString());
+    if (!file.open(QIODevice::WriteOnly)) {
+        // Qt blames the file when it is its folder that takes no new files.
+        const QFileInfo folder(QFileInfo(path).absolutePath());
+        fail(folder.isDir() && !folder.isWritable()
+                 ? QStringLiteral("the folder %1 is read-only or not writable by this user")
+                       .arg(QDir::toNativeSeparators(folder.absoluteFilePath()))
+                 : file.errorString());
+    }
     // Flush before commit: a write that stops short (a full disk) must not
-    // be taken for a complete file.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
-        fail(file.errorString());
+    // be taken for a complete file. Qt reports such a write as "Unknown
+    // error", so the reason is then the system's own.
+    errno = 0;
+    const qint64 written = file.write(bytes);
+    if (written != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        const int err = errno;
+        QString reason = file.errorString();
+        if (reason.isEmpty() || reason == u"Unknown error")
+            reason = err != 0 ? QString::fromLocal8Bit(std::strerror(err))
+                              : QStringLiteral("only %1 of %2 bytes could be written, the disk may be full")
+                                    .arg(qMax<qint64>(written, 0))
+                                    .arg(bytes.size());
+        fail(reason);
+    }
     if (!file.commit())
         fail(file.errorString());
 }

@@ -154,7 +154,7 @@ QPushButton* TfrmMain::AddNavigationButtons(QWidget* page, QPushButton*& back, Q
 
 QWidget* TfrmMain::BuildPage(int page)
 {
-    auto* sheet = new QWidget;
+    auto* sheet = new QWidget(Wizard); // inherits the window font from the start
     sheet->setObjectName(QStringLiteral("TabSheet%1").arg(page));
     QPushButton* back = nullptr;
     QPushButton* next = nullptr;

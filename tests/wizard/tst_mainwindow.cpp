@@ -261,12 +261,14 @@ void TestMainWindow::aboutBoxWithCredits()
     Check(5, true);
     // About from the menu: the splash picture, modal, with OK; the hidden
     // word shows the credits; OK returns to the same page.
-    QWidget* about = nullptr;
+    QWidget* about = nullptr; // deleted when the box closes
+    QSize aboutSize;
     bool creditsShown = false;
     QTimer::singleShot(200, [&] {
         about = QApplication::activeModalWidget();
         if (!about)
             return;
+        aboutSize = about->size();
         Shot(QStringLiteral("about"));
         for (Qt::Key key : {Qt::Key_K, Qt::Key_R, Qt::Key_F, Qt::Key_G})
             QTest::keyClick(about, key, Qt::AltModifier);
@@ -279,7 +281,7 @@ void TestMainWindow::aboutBoxWithCredits()
     QTRY_VERIFY(menu->isVisible());
     QTest::keyClick(menu, Qt::Key_A);
     QVERIFY(about);
-    QCOMPARE(about->size(), QSize(299, 199));
+    QCOMPARE(aboutSize, QSize(299, 199));
     QVERIFY(creditsShown);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(Find<QLabel>("lblMainCaption")->text(), QStringLiteral("Select Channels"));
