@@ -109,9 +109,9 @@ bool PlainDecimal(QStringView text, QChar point, double& value)
 
 } // namespace
 
-bool TryStrToFloat(const QString& text, double& value)
+bool TryStrToFloat(QStringView text, double& value)
 {
-    const QString trimmed = TrimControl(text);
+    const QStringView trimmed = TrimControlView(text);
     if (trimmed.isEmpty())
         return false;
     const TLocaleCache& numbers = DefaultLocaleCache(QLocale::RejectGroupSeparator);
@@ -125,7 +125,7 @@ bool TryStrToFloat(const QString& text, double& value)
     return true;
 }
 
-double StrToFloat(const QString& text)
+double StrToFloat(QStringView text)
 {
     double value = 0;
     if (!TryStrToFloat(text, value))

@@ -97,8 +97,8 @@ QString MarketSuffix(quint8 market, const QString& text = QString());
 // Number conversions with the host's decimal conventions (the default QLocale).
 // Blanks around the number are allowed; group separators, "nan" and "inf" are
 // not numbers.
-bool TryStrToFloat(const QString& text, double& value);
-double StrToFloat(const QString& text); // EConvertError "'%s' is not a valid floating point value"
+bool TryStrToFloat(QStringView text, double& value);
+double StrToFloat(QStringView text); // EConvertError "'%s' is not a valid floating point value"
 qint32 StrToInt(const QString& text);   // EConvertError "'%s' is not a valid integer value"
 bool IsNumeric(const QString& text);
 // A number printed with the host's decimal separator and no group separator.

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -27,15 +28,35 @@ void SetLoadErrorReporter(TLoadErrorReporter reporter)
                           : TLoadErrorReporter([](const QString& text) { qWarning().noquote() << text; });
 }
 
-QString TrimControl(QStringView text)
+QStringView TrimControlView(QStringView text)
 {
     qsizetype b = 0, e = text.size();
     while (b < e && text[b].unicode() <= 32)
         ++b;
     while (e > b && text[e - 1].unicode() <= 32)
         --e;
-    return text.sliced(b, e - b).toString();
+    return text.sliced(b, e - b);
 }
+
+QString TrimControl(QStringView text)
+{
+    return TrimControlView(text).toString();
+}
+
+namespace {
+
+// Position of the first delimiter in text at or after from, or -1.
+qsizetype FindDelimiter(QStringView text, QChar delimiter, qsizetype from = 0)
+{
+    const char16_t d = delimiter.unicode();
+    const char16_t* data = text.utf16();
+    for (qsizetype i = from; i < text.size(); ++i)
+        if (data[i] == d)
+            return i;
+    return -1;
+}
+
+} // namespace
 
 QString FileErrorPath(const QString& path)
 {
@@ -123,13 +144,13 @@ void TTxtTable::CheckRow(qsizetype row) const
         throw EListError(row);
 }
 
-QString TTxtTable::GetField(qsizetype row, qsizetype field) const
+QStringView TTxtTable::FieldView(qsizetype row, qsizetype field) const
 {
     CheckRow(row);
     QStringView s = Rows.at(row);
     QStringView result;
     for (qsizetype i = 0; i < field; ++i) {
-        const qsizetype p = s.indexOf(FDelimiter);
+        const qsizetype p = FindDelimiter(s, FDelimiter);
         if (p < 0) {
             result = s;
             break; // s stays as it is, so every further field is the same
@@ -137,7 +158,36 @@ QString TTxtTable::GetField(qsizetype row, qsizetype field) const
         result = s.first(p);
         s = s.sliced(p + 1);
     }
-    return TrimControl(result);
+    return TrimControlView(result);
+}
+
+QString TTxtTable::GetField(qsizetype row, qsizetype field) const
+{
+    return FieldView(row, field).toString();
+}
+
+QStringList TTxtTable::GetFields(qsizetype row, qsizetype count) const
+{
+    CheckRow(row);
+    QStringList fields;
+    fields.reserve(count);
+    QStringView s = Rows.at(row);
+    bool last = false; // no delimiter left: every further field is the same
+    while (fields.size() < count) {
+        if (last) {
+            fields.append(fields.back());
+            continue;
+        }
+        const qsizetype p = FindDelimiter(s, FDelimiter);
+        if (p < 0) {
+            fields.append(TrimControl(s));
+            last = true;
+            continue;
+        }
+        fields.append(TrimControl(s.first(p)));
+        s = s.sliced(p + 1);
+    }
+    return fields;
 }
 
 void TTxtTable::SplitRow(qsizetype row, QStringList& fields) const
@@ -161,12 +211,12 @@ void TTxtTable::SetField(qsizetype row, qsizetype field, const QString& value)
         throw EListError(field - 1);
     qsizetype start = 0;
     for (qsizetype i = 1; i < field; ++i) {
-        const qsizetype p = text.indexOf(FDelimiter, start);
+        const qsizetype p = FindDelimiter(text, FDelimiter, start);
         if (p < 0)
             throw EListError(field - 1);
         start = p + 1;
     }
-    qsizetype end = text.indexOf(FDelimiter, start);
+    qsizetype end = FindDelimiter(text, FDelimiter, start);
     if (end < 0)
         end = text.size();
     text.replace(start, end - start, value);

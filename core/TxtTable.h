@@ -37,6 +37,11 @@ public:
     // yields the last field of the row. Throws EListError for a bad row.
     QString GetField(qsizetype row, qsizetype field) const;
 
+    // The same field as a view into the row (valid while the row is).
+    QStringView FieldView(qsizetype row, qsizetype field) const;
+    // Fields 1 to count of row r, each as GetField gives it, in one pass.
+    QStringList GetFields(qsizetype row, qsizetype count) const;
+
     // Replaces field k of row r by value, untrimmed. Throws EListError (with
     // the row index, or with k - 1 for a field the row does not have) and
     // leaves the row unchanged.
@@ -77,6 +82,7 @@ void ReportLoadError(const QString& text);
 
 // Helpers shared with the antenna model.
 QString TrimControl(QStringView text); // removes codes 0..32 at both ends
+QStringView TrimControlView(QStringView text);
 QString FileErrorPath(const QString& path); // absolute, native separators
 // Reads a whole file; throws EFileError naming it on failure.
 QByteArray ReadWholeFile(const QString& path);

@@ -34,8 +34,8 @@ run "" transitions 15
 run "" page3-scale 5
 run "" page4-scale 9
 run "" import-scale 3
-floor=$(run "" rss-floor | tee /dev/stderr | awk '{ print $2 }')
-program=$(run "" rss-run | tee /dev/stderr | awk '{ print $2 }')
+floor=$(run "" rss-floor | awk '{ print $2 }')
+program=$(run "" rss-run | awk '{ print $2 }')
 echo "rss_floor_mib $floor MiB"
 echo "rss_program_mib $program MiB"
 awk -v p="$program" -v f="$floor" 'BEGIN { printf "rss_ratio %.3f x\n", p / f }'
@@ -43,7 +43,6 @@ awk -v p="$program" -v f="$floor" 'BEGIN { printf "rss_ratio %.3f x\n", p / f }'
 # The same start-up and transitions in real X windows.
 source "$QVX_ROOT/tests/e2e/xvfb.sh"
 qvx_start_xvfb
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 export QT_QPA_PLATFORM=xcb
 run _xvfb startup 30
 run _xvfb transitions 15

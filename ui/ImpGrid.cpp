@@ -7,6 +7,104 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+// The cell texts, row by row.
+class TImpGridModel : public QAbstractTableModel
+{
+public:
+    explicit TImpGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(FCells.size());
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : FCols;
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return QVariant();
+        return Text(index.column(), index.row());
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+    QString Text(int col, int row) const
+    {
+        if (row < 0 || row >= FCells.size() || col < 0 || col >= FCols)
+            return QString();
+        return FCells[row][col];
+    }
+    void SetText(int col, int row, const QString& text)
+    {
+        QString& cell = FCells[row][col];
+        if (cell == text)
+            return;
+        cell = text;
+        if (FQuiet == 0)
+            emit dataChanged(index(row, col), index(row, col), {Qt::DisplayRole});
+    }
+    void ClearAll()
+    {
+        for (QStringList& row : FCells)
+            for (QString& cell : row)
+                cell.clear();
+        AllChanged();
+    }
+    void SetRows(int count)
+    {
+        const int now = int(FCells.size());
+        if (count > now) {
+            beginInsertRows(QModelIndex(), now, count - 1);
+            FCells.reserve(count);
+            while (FCells.size() < count)
+                FCells.append(QStringList(FCols));
+            endInsertRows();
+        } else if (count < now) {
+            beginRemoveRows(QModelIndex(), count, now - 1);
+            FCells.resize(count);
+            endRemoveRows();
+        }
+    }
+    void SetCols(int count)
+    {
+        const int now = FCols;
+        if (count > now) {
+            beginInsertColumns(QModelIndex(), now, count - 1);
+            FCols = count;
+            for (QStringList& row : FCells)
+                row.resize(count);
+            endInsertColumns();
+        } else if (count < now) {
+            beginRemoveColumns(QModelIndex(), count, now - 1);
+            FCols = count;
+            for (QStringList& row : FCells)
+                row.resize(count);
+            endRemoveColumns();
+        }
+    }
+    void BeginUpdate() { ++FQuiet; }
+    void EndUpdate()
+    {
+        if (FQuiet > 0 && --FQuiet == 0)
+            AllChanged();
+    }
+
+private:
+    void AllChanged()
+    {
+        if (FQuiet == 0 && !FCells.isEmpty() && FCols > 0)
+            emit dataChanged(index(0, 0), index(int(FCells.size()) - 1, FCols - 1), {Qt::DisplayRole});
+    }
+
+    QList<QStringList> FCells;
+    int FCols = 0;
+    int FQuiet = 0;
+};
+
 // Row 0, shown where the table's horizontal header would be.
 class TImpGridHeader : public QHeaderView
 {
@@ -63,8 +161,10 @@ private:
 };
 
 TImpGrid::TImpGrid(QWidget* parent)
-    : QTableWidget(parent), FHeader(new TImpGridHeader(this)), FDelegate(new TImpGridDelegate(this))
+    : QTableView(parent), FModel(new TImpGridModel(this)), FHeader(new TImpGridHeader(this)),
+      FDelegate(new TImpGridDelegate(this))
 {
+    setModel(FModel);
     setHorizontalHeader(FHeader);
     FHeader->setMinimumSectionSize(0);
     FHeader->setDefaultSectionSize(64);
@@ -84,8 +184,8 @@ TImpGrid::TImpGrid(QWidget* parent)
     setWordWrap(false);
     setCornerButtonEnabled(false);
 
-    setColumnCount(5);
-    setRowCount(5);
+    FModel->SetCols(5);
+    FModel->SetRows(5);
     setRowHidden(0, true);
     KeepCurrentOnData();
 
@@ -100,38 +200,52 @@ TImpGrid::~TImpGrid() = default;
 
 QString TImpGrid::Cells(int col, int row) const
 {
-    const QTableWidgetItem* it = item(row, col);
-    return it ? it->text() : QString();
+    return FModel->Text(col, row);
 }
 
 void TImpGrid::SetCells(int col, int row, const QString& text)
 {
-    if (col < 0 || col >= columnCount() || row < 0 || row >= rowCount())
+    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
         return;
-    if (QTableWidgetItem* it = item(row, col)) {
-        it->setText(text);
-        return;
-    }
-    auto* it = new QTableWidgetItem(text);
-    it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    setItem(row, col, it);
+    FModel->SetText(col, row, text);
 }
 
 void TImpGrid::ClearCells()
 {
-    clearContents();
+    FModel->ClearAll();
     RepaintAll();
+}
+
+void TImpGrid::BeginUpdate()
+{
+    FModel->BeginUpdate();
+}
+
+void TImpGrid::EndUpdate()
+{
+    FModel->EndUpdate();
+    RepaintAll();
+}
+
+int TImpGrid::ColCount() const
+{
+    return FModel->columnCount();
+}
+
+int TImpGrid::RowCount() const
+{
+    return FModel->rowCount();
 }
 
 void TImpGrid::SetColCount(int count)
 {
-    setColumnCount(std::max(count, 1));
+    FModel->SetCols(std::max(count, 1));
     KeepCurrentOnData();
 }
 
 void TImpGrid::SetRowCount(int count)
 {
-    setRowCount(std::max(count, 1));
+    FModel->SetRows(std::max(count, 1));
     setRowHidden(0, true);
     KeepCurrentOnData();
 }
@@ -143,7 +257,7 @@ int TImpGrid::ColWidths(int col) const
 
 void TImpGrid::SetColWidths(int col, int width)
 {
-    if (col >= 0 && col < columnCount())
+    if (col >= 0 && col < ColCount())
         setColumnWidth(col, std::max(width, 0));
 }
 
@@ -162,7 +276,7 @@ void TImpGrid::SetRowHeights(int row, int height)
         FHeader->updateGeometry();
         updateGeometries();
         FHeader->viewport()->update();
-    } else if (row > 0 && row < rowCount()) {
+    } else if (row > 0 && row < RowCount()) {
         setRowHeight(row, height);
     }
 }
@@ -215,44 +329,51 @@ void TImpGrid::SetRowSelect(bool on)
 
 int TImpGrid::Row() const
 {
-    const int row = currentRow();
+    const int row = currentIndex().row();
     if (row >= FixedRows)
         return row;
-    return rowCount() > FixedRows ? FixedRows : 0;
+    return RowCount() > FixedRows ? FixedRows : 0;
 }
 
 void TImpGrid::SetRow(int row)
 {
-    if (row < FixedRows || row >= rowCount() || columnCount() <= FixedCols)
+    if (row < FixedRows || row >= RowCount() || ColCount() <= FixedCols)
         return;
-    setCurrentCell(row, std::max(currentColumn(), FixedCols));
+    SetCurrentCell(row, std::max(currentIndex().column(), FixedCols));
 }
 
 int TImpGrid::Col() const
 {
-    const int col = currentColumn();
+    const int col = currentIndex().column();
     if (col >= FixedCols)
         return col;
-    return columnCount() > FixedCols ? FixedCols : 0;
+    return ColCount() > FixedCols ? FixedCols : 0;
 }
 
 void TImpGrid::SetCol(int col)
 {
-    if (col < FixedCols || col >= columnCount() || rowCount() <= FixedRows)
+    if (col < FixedCols || col >= ColCount() || RowCount() <= FixedRows)
         return;
-    setCurrentCell(std::max(currentRow(), FixedRows), col);
+    SetCurrentCell(std::max(currentIndex().row(), FixedRows), col);
+}
+
+void TImpGrid::SetCurrentCell(int row, int col)
+{
+    setCurrentIndex(FModel->index(row, col));
 }
 
 // A grid with data rows and columns always has a highlighted data cell; it
 // stays where it was while it exists.
 void TImpGrid::KeepCurrentOnData()
 {
-    if (rowCount() <= FixedRows || columnCount() <= FixedCols)
+    if (RowCount() <= FixedRows || ColCount() <= FixedCols)
         return;
-    const int row = std::clamp(currentRow(), FixedRows, rowCount() - 1);
-    const int col = std::clamp(currentColumn(), FixedCols, columnCount() - 1);
-    if (row != currentRow() || col != currentColumn() || selectedIndexes().isEmpty())
-        setCurrentCell(row, col);
+    const QModelIndex current = currentIndex();
+    const int row = std::clamp(current.isValid() ? current.row() : 0, FixedRows, RowCount() - 1);
+    const int col = std::clamp(current.isValid() ? current.column() : 0, FixedCols, ColCount() - 1);
+    if (!current.isValid() || row != current.row() || col != current.column()
+        || !selectionModel()->hasSelection())
+        SetCurrentCell(row, col);
 }
 
 void TImpGrid::SetHeaderCol(const QStringList& list)
@@ -286,19 +407,19 @@ void TImpGrid::Loaded()
 
 void TImpGrid::ApplyHeaderCol()
 {
-    for (int i = 0; i < columnCount(); ++i)
+    for (int i = 0; i < ColCount(); ++i)
         SetCells(i, 0, i < FHeaderCol.size() ? FHeaderCol[i] : QString());
 }
 
 void TImpGrid::ApplyHeaderRow()
 {
-    for (int i = 0; i <= rowCount() - 2; ++i)
+    for (int i = 0; i <= RowCount() - 2; ++i)
         SetCells(0, i + 1, i < FHeaderRow.size() ? FHeaderRow[i] : QString());
 }
 
 void TImpGrid::ApplyColWidth()
 {
-    for (int i = 0; i < columnCount() && i < FColWidth.size(); ++i)
+    for (int i = 0; i < ColCount() && i < FColWidth.size(); ++i)
         setColumnWidth(i, StrToInt(FColWidth[i])); // EConvertError stops here
 }
 
@@ -361,13 +482,13 @@ void TImpGrid::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    QTableWidget::mousePressEvent(event);
+    QTableView::mousePressEvent(event);
 }
 
 QModelIndex TImpGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
-    QModelIndex index = QTableWidget::moveCursor(action, modifiers);
-    if (index.isValid() && index.column() < FixedCols && columnCount() > FixedCols)
+    QModelIndex index = QTableView::moveCursor(action, modifiers);
+    if (index.isValid() && index.column() < FixedCols && ColCount() > FixedCols)
         index = model()->index(index.row(), FixedCols);
     return index;
 }

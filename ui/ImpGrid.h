@@ -3,12 +3,13 @@
 #include <QColor>
 #include <QPainter>
 #include <QStringList>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <functional>
 
 class TImpGridHeader;
 class TImpGridDelegate;
+class TImpGridModel;
 
 // How a cell is to be painted: what it is and the colours the grid gives it.
 struct TCellState
@@ -40,10 +41,10 @@ using TDrawCellEvent = std::function<void(QPainter* canvas, const QRect& rect, i
 // Nothing else applies them: changing the counts or clearing the cells
 // leaves the header cells as they are.
 //
-// Use the grid's own operations below rather than QTableWidget's row
-// operations: QTableWidget::rowHeight(0) and setRowCount(0) do not know about
-// the header row.
-class TImpGrid : public QTableWidget
+// The texts live in a plain string model of the grid's own (no item object
+// per cell). Use the grid's own operations below rather than QTableView's
+// row operations: rowHeight(0) does not know about the header row.
+class TImpGrid : public QTableView
 {
     Q_OBJECT
     Q_PROPERTY(QStringList HeaderCol READ HeaderCol WRITE SetHeaderCol)
@@ -60,11 +61,15 @@ public:
     void SetCells(int col, int row, const QString& text);
     // Empties every cell, row 0 and column 0 included; the counts stay.
     void ClearCells();
+    // Between BeginUpdate and EndUpdate cell changes are not shown one by
+    // one; EndUpdate shows them all at once.
+    void BeginUpdate();
+    void EndUpdate();
 
     // Counts include the fixed row and column; at least 1 each.
-    int ColCount() const { return columnCount(); }
+    int ColCount() const;
     void SetColCount(int count);
-    int RowCount() const { return rowCount(); }
+    int RowCount() const;
     void SetRowCount(int count);
     static constexpr int FixedCols = 1;
     static constexpr int FixedRows = 1;
@@ -133,6 +138,9 @@ private:
     void KeepCurrentOnData();
     void RepaintAll();
 
+    void SetCurrentCell(int row, int col);
+
+    TImpGridModel* FModel;
     TImpGridHeader* FHeader;
     TImpGridDelegate* FDelegate;
     TDrawCellEvent FOnDrawCell;

@@ -6,16 +6,15 @@ void LoadMatchingAntennas(double minKw, TTxtTable& matching)
     antennas.DeleteHeader();
     QStringList rows;
     for (qsizetype r = 0; r < antennas.RowCount(); ++r)
-        if (StrToFloat(antennas.GetField(r, 7)) >= minKw)
+        if (StrToFloat(antennas.FieldView(r, 7)) >= minKw)
             rows.append(antennas.Rows.at(r));
     matching.Rows = std::move(rows);
 }
 
 TAntennaFields ReadAntennaFields(const TTxtTable& matching, qsizetype k)
 {
-    return {matching.GetField(k, 1), matching.GetField(k, 2), matching.GetField(k, 3),
-            matching.GetField(k, 4), matching.GetField(k, 5), matching.GetField(k, 6),
-            matching.GetField(k, 7), matching.GetField(k, 8)};
+    const QStringList f = matching.GetFields(k, 8);
+    return {f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]};
 }
 
 QStringList AntennaGridHeader()
@@ -42,14 +41,22 @@ QString MoneyOrText(const QString& price)
     return TryStrToFloat(price, amount) ? CurrencyText(amount) : price;
 }
 
-QStringList AntennaGridRow(const TAntennaFields& fields)
+QStringList AntennaGridRow(const TAntennaFields& fields, TMoneyTexts* money)
 {
+    const auto moneyOf = [money](const QString& price) {
+        if (!money)
+            return MoneyOrText(price);
+        auto it = money->constFind(price);
+        if (it == money->constEnd())
+            it = money->insert(price, MoneyOrText(price));
+        return *it;
+    };
     return {QString(),
             fields.Power,
             fields.Polarization,
             fields.Series,
-            MoneyOrText(fields.ListPrice),
-            MoneyOrText(fields.ReducedRearPrice),
+            moneyOf(fields.ListPrice),
+            moneyOf(fields.ReducedRearPrice),
             fields.StandardBeamTilt + QChar(0xB0),
             fields.PeakPowerRating,
             fields.AveragePowerRating};

@@ -7,6 +7,7 @@
 #include "core/KestroLib.h"
 #include "core/TxtTable.h"
 
+#include <QHash>
 #include <QStringList>
 
 // Rebuilds matching from DataPath + "Antennas.tbl": every line, raw and in
@@ -21,9 +22,14 @@ TAntennaFields ReadAntennaFields(const TTxtTable& matching, qsizetype k);
 QStringList AntennaGridHeader();
 // The column widths of the grid, in pixels.
 QList<int> AntennaGridWidths();
+// Money texts already made during one fill of the grid, by price text: a
+// catalogue repeats its prices over many lines, and the same text always
+// gives the same money text.
+using TMoneyTexts = QHash<QString, QString>;
+
 // The nine texts of one grid row: column 0 empty, prices as money when they
 // are numbers, the tilt followed by the degree sign.
-QStringList AntennaGridRow(const TAntennaFields& fields);
+QStringList AntennaGridRow(const TAntennaFields& fields, TMoneyTexts* money = nullptr);
 // A price as money when it is a number, else unchanged.
 QString MoneyOrText(const QString& price);
 

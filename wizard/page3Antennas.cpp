@@ -87,19 +87,14 @@ void TfrmMain::ShowMatchingAntennas(double minKw)
     grdAntennas->SetRowCount(int(n) + 1);
     // The captions come back after a listing without matches emptied them.
     grdAntennas->SetHeaderCol(AntennaGridHeader());
-    {
-        // The cells are filled quietly and announced as one change: a
-        // notification per cell costs more than the cell itself.
-        QAbstractItemModel* model = grdAntennas->model();
-        const QSignalBlocker quiet(model);
-        for (qsizetype k = 0; k < n; ++k) {
-            const QStringList texts = AntennaGridRow(ReadAntennaFields(FAntennaTable, k));
-            for (int col = 1; col < texts.size(); ++col)
-                grdAntennas->SetCells(col, int(k) + 1, texts[col]);
-        }
+    grdAntennas->BeginUpdate();
+    TMoneyTexts money;
+    for (qsizetype k = 0; k < n; ++k) {
+        const QStringList texts = AntennaGridRow(ReadAntennaFields(FAntennaTable, k), &money);
+        for (int col = 1; col < texts.size(); ++col)
+            grdAntennas->SetCells(col, int(k) + 1, texts[col]);
     }
-    emit grdAntennas->model()->dataChanged(grdAntennas->model()->index(1, 1),
-                                           grdAntennas->model()->index(int(n), grdAntennas->ColCount() - 1));
+    grdAntennas->EndUpdate();
     grdAntennas->SetRow(previousRow >= 1 && previousRow <= n ? previousRow : 1);
     FNavigation.SetNextEnabled(3, true);
     lblAvailableAntennas->setText(AntennaCountText(n));

@@ -109,6 +109,11 @@ void TestTxtTable::getField()
     TTxtTable table;
     table.Rows = {row};
     QCOMPARE(table.GetField(0, field), value);
+    // All fields up to this one in one pass, each as GetField reads it.
+    const QStringList fields = table.GetFields(0, field);
+    QCOMPARE(fields.size(), field);
+    for (int k = 1; k <= field; ++k)
+        QCOMPARE(fields[k - 1], table.GetField(0, k));
 }
 
 void TestTxtTable::setField_data()

@@ -89,6 +89,12 @@ void TestAntennaLogic::gridRows()
              QStringList({"", "Low", "Horizontal", "QVX4", "$12,500.00", "$13,500.00",
                           QString::fromUtf8("0.75\u00b0"), "40", "big"}));
     QCOMPARE(AntennaGridRow(ReadAntennaFields(matching, 1))[4], QStringLiteral("TBD"));
+    // Money texts remembered during one fill are the ones made afresh.
+    TMoneyTexts money;
+    for (int pass = 0; pass < 2; ++pass)
+        for (qsizetype k = 0; k < matching.RowCount(); ++k)
+            QCOMPARE(AntennaGridRow(ReadAntennaFields(matching, k), &money),
+                     AntennaGridRow(ReadAntennaFields(matching, k)));
     // Fewer than eight fields: the last one present stands for the rest.
     const QStringList short_ = AntennaGridRow(ReadAntennaFields(matching, 3));
     QCOMPARE(short_[2], QStringLiteral("Circular"));
