@@ -41,11 +41,14 @@ public:
     void SetText(int col, int row, const QString& text)
     {
         QString& cell = FCells[row][col];
+        if (FQuiet > 0) { // EndUpdate announces every cell at once
+            cell = text;
+            return;
+        }
         if (cell == text)
             return;
         cell = text;
-        if (FQuiet == 0)
-            emit dataChanged(index(row, col), index(row, col), {Qt::DisplayRole});
+        emit dataChanged(index(row, col), index(row, col), {Qt::DisplayRole});
     }
     void ClearAll()
     {

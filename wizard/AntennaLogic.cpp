@@ -46,10 +46,10 @@ QStringList AntennaGridRow(const TAntennaFields& fields, TMoneyTexts* money)
     const auto moneyOf = [money](const QString& price) {
         if (!money)
             return MoneyOrText(price);
-        auto it = money->constFind(price);
-        if (it == money->constEnd())
-            it = money->insert(price, MoneyOrText(price));
-        return *it;
+        auto it = money->find(price);
+        if (it == money->end())
+            it = money->emplace(price, MoneyOrText(price)).first;
+        return it->second;
     };
     return {QString(),
             fields.Power,

@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include <unordered_map>
+
 // Rebuilds matching from DataPath + "Antennas.tbl": every line, raw and in
 // file order, whose field 7 is at least minKw. A field 7 that is not a number
 // raises EConvertError; matching is then left as it was.
@@ -24,8 +26,20 @@ QStringList AntennaGridHeader();
 QList<int> AntennaGridWidths();
 // Money texts already made during one fill of the grid, by price text: a
 // catalogue repeats its prices over many lines, and the same text always
-// gives the same money text.
-using TMoneyTexts = QHash<QString, QString>;
+// gives the same money text. Keyed by a plain FNV-1a hash of the text: the
+// texts are a few characters long, and Qt's own string hash costs several
+// times more per lookup, which shows at a hundred thousand lines.
+struct TShortTextHash
+{
+    size_t operator()(const QString& text) const noexcept
+    {
+        size_t h = 14695981039346656037ull;
+        for (const QChar c : text)
+            h = (h ^ c.unicode()) * 1099511628211ull;
+        return h;
+    }
+};
+using TMoneyTexts = std::unordered_map<QString, QString, TShortTextHash>;
 
 // The nine texts of one grid row: column 0 empty, prices as money when they
 // are numbers, the tilt followed by the degree sign.
