@@ -56,6 +56,20 @@ qsizetype FindDelimiter(QStringView text, QChar delimiter, qsizetype from = 0)
     return -1;
 }
 
+// Cuts the next field off the front of rest. With no delimiter left the
+// whole rest is the field and rest stays as it is, so every further field is
+// the same; last tells so.
+QStringView TakeField(QStringView& rest, QChar delimiter, bool& last)
+{
+    const qsizetype p = FindDelimiter(rest, delimiter);
+    last = p < 0;
+    if (last)
+        return rest;
+    const QStringView field = rest.first(p);
+    rest = rest.sliced(p + 1);
+    return field;
+}
+
 } // namespace
 
 QString FileErrorPath(const QString& path)
@@ -147,17 +161,11 @@ void TTxtTable::CheckRow(qsizetype row) const
 QStringView TTxtTable::FieldView(qsizetype row, qsizetype field) const
 {
     CheckRow(row);
-    QStringView s = Rows.at(row);
+    QStringView rest = Rows.at(row);
     QStringView result;
-    for (qsizetype i = 0; i < field; ++i) {
-        const qsizetype p = FindDelimiter(s, FDelimiter);
-        if (p < 0) {
-            result = s;
-            break; // s stays as it is, so every further field is the same
-        }
-        result = s.first(p);
-        s = s.sliced(p + 1);
-    }
+    bool last = false;
+    for (qsizetype i = 0; i < field && !last; ++i)
+        result = TakeField(rest, FDelimiter, last);
     return TrimControlView(result);
 }
 
@@ -171,22 +179,10 @@ QStringList TTxtTable::GetFields(qsizetype row, qsizetype count) const
     CheckRow(row);
     QStringList fields;
     fields.reserve(count);
-    QStringView s = Rows.at(row);
-    bool last = false; // no delimiter left: every further field is the same
-    while (fields.size() < count) {
-        if (last) {
-            fields.append(fields.back());
-            continue;
-        }
-        const qsizetype p = FindDelimiter(s, FDelimiter);
-        if (p < 0) {
-            fields.append(TrimControl(s));
-            last = true;
-            continue;
-        }
-        fields.append(TrimControl(s.first(p)));
-        s = s.sliced(p + 1);
-    }
+    QStringView rest = Rows.at(row);
+    bool last = false;
+    while (fields.size() < count)
+        fields.append(last ? fields.back() : TrimControl(TakeField(rest, FDelimiter, last)));
     return fields;
 }
 

@@ -7,9 +7,9 @@
 #include "core/KestroLib.h"
 #include "core/TxtTable.h"
 
-#include <QHash>
 #include <QStringList>
 
+#include <string_view>
 #include <unordered_map>
 
 // Rebuilds matching from DataPath + "Antennas.tbl": every line, raw and in
@@ -26,17 +26,15 @@ QStringList AntennaGridHeader();
 QList<int> AntennaGridWidths();
 // Money texts already made during one fill of the grid, by price text: a
 // catalogue repeats its prices over many lines, and the same text always
-// gives the same money text. Keyed by a plain FNV-1a hash of the text: the
-// texts are a few characters long, and Qt's own string hash costs several
-// times more per lookup, which shows at a hundred thousand lines.
+// gives the same money text. Keyed by the standard library's hash of the
+// UTF-16 text: for texts of a few characters it costs a fraction of Qt's
+// string hash, which shows at a hundred thousand lines.
 struct TShortTextHash
 {
     size_t operator()(const QString& text) const noexcept
     {
-        size_t h = 14695981039346656037ull;
-        for (const QChar c : text)
-            h = (h ^ c.unicode()) * 1099511628211ull;
-        return h;
+        return std::hash<std::u16string_view>()(
+            std::u16string_view(reinterpret_cast<const char16_t*>(text.constData()), size_t(text.size())));
     }
 };
 using TMoneyTexts = std::unordered_map<QString, QString, TShortTextHash>;
