@@ -368,31 +368,26 @@ int Transitions(int reps)
     std::unique_ptr<TProgram> program = StartForRun(folder, watch);
     TRun run{program->Main.get(), std::make_unique<TWizardDriver>(program->Main.get()), &watch};
 
-    QList<double> n12, n23, n34, n45, tilt;
+    // Next to page `to`, reps times, with Back (which rebuilds nothing)
+    // between them; the run stays on page `to`.
+    const auto timeNext = [&](const char* next, const char* back, int to) {
+        QList<double> times;
+        for (int i = 0; i < reps; ++i) {
+            times << run.ClickAndPaint(next, to);
+            if (i + 1 < reps)
+                run.Back(back, to - 1);
+        }
+        return times;
+    };
+    QList<double> tilt;
     run.ChooseChannels();
-    for (int i = 0; i < reps; ++i) {
-        n12 << run.ClickAndPaint("btnNextToSecondPage", 2);
-        if (i + 1 < reps)
-            run.Back("btnBackToFirstPage", 1);
-    }
+    const QList<double> n12 = timeNext("btnNextToSecondPage", "btnBackToFirstPage", 2);
     run.EnterPowers();
-    for (int i = 0; i < reps; ++i) {
-        n23 << run.ClickAndPaint("btnNextToThirdPage", 3);
-        if (i + 1 < reps)
-            run.Back("btnBackToSecondPage", 2);
-    }
+    const QList<double> n23 = timeNext("btnNextToThirdPage", "btnBackToSecondPage", 3);
     run.HighlightMediumHorizontal();
-    for (int i = 0; i < reps; ++i) {
-        n34 << run.ClickAndPaint("btnNextToFourthPage", 4);
-        if (i + 1 < reps)
-            run.Back("btnBackToThirdPage", 3);
-    }
+    const QList<double> n34 = timeNext("btnNextToFourthPage", "btnBackToThirdPage", 4);
     run.SelectReducedRear();
-    for (int i = 0; i < reps; ++i) {
-        n45 << run.ClickAndPaint("btnNextToFifthPage", 5);
-        if (i + 1 < reps)
-            run.Back("btnBackToFourthPage", 4);
-    }
+    const QList<double> n45 = timeNext("btnNextToFifthPage", "btnBackToFourthPage", 5);
     const double standard = AntennaDefinition.DefaultBeamTilt;
     for (int i = 0; i < reps; ++i)
         tilt << run.ChangeTilt(QString::number(standard + (i % 2 ? 0.5 : 0.25), 'f', 2));
