@@ -125,6 +125,36 @@ bool TryStrToFloat(QStringView text, double& value)
     return true;
 }
 
+bool TryDataStrToFloat(QStringView text, double& value)
+{
+    const QStringView trimmed = TrimControlView(text);
+    if (trimmed.isEmpty())
+        return false;
+    if (PlainDecimal(trimmed, u'.', value))
+        return true;
+    // Signs and exponents with a decimal point, then the host's way.
+    static const QLocale point = [] {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        return c;
+    }();
+    bool ok = false;
+    const double v = point.toDouble(trimmed, &ok);
+    if (ok && std::isfinite(v)) {
+        value = v;
+        return true;
+    }
+    return TryStrToFloat(trimmed, value);
+}
+
+double DataStrToFloat(QStringView text)
+{
+    double value = 0;
+    if (!TryDataStrToFloat(text, value))
+        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return value;
+}
+
 double StrToFloat(QStringView text)
 {
     double value = 0;
@@ -167,7 +197,38 @@ QString FloatToStrF(double value, int decimals)
 
 QString CurrencyText(double amount)
 {
-    return QLocale().toCurrencyString(amount);
+    return QLocale().toCurrencyString(amount, QStringLiteral("$"), 2);
+}
+
+bool TryMoneyAmount(const QString& text, double& amount)
+{
+    // Take the dollar sign, the brackets of a negative amount, blanks (some
+    // hosts put one between sign and digits; others group digits with one)
+    // and direction marks away; what is left is a number in the host's
+    // format, other group separators included.
+    if (text.count(u'$') != 1)
+        return false;
+    QString number;
+    number.reserve(text.size());
+    int brackets = 0;
+    for (const QChar c : text) {
+        if (c == u'$' || c.isSpace() || c.category() == QChar::Other_Format)
+            continue;
+        if (c == u'(' || c == u')') {
+            ++brackets;
+            continue;
+        }
+        number += c;
+    }
+    const bool bracketed = brackets == 2 && text.indexOf(u'(') < text.indexOf(u')');
+    if (number.isEmpty() || (brackets != 0 && !bracketed))
+        return false;
+    bool ok = false;
+    double v = QLocale().toDouble(number, &ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    amount = bracketed ? -v : v;
+    return true;
 }
 
 qint32 VariantToInt32(const QString& text)
@@ -264,7 +325,7 @@ QString BuildPartNumber(const TAntennaDefinition& def, quint8 market)
 QString PriceText(const TAntennaDefinition& def, const QString& price)
 {
     double amount = 0;
-    if (!TryStrToFloat(price, amount))
+    if (!TryDataStrToFloat(price, amount))
         return QStringLiteral("ERROR");
     // Any change away from the antenna's standard tilt costs a flat 1600.
     if (def.DefaultBeamTilt != def.BeamTilt)
@@ -387,6 +448,11 @@ double AnalogToPeakPower(qint32 peakVisualPower, qint32 auralPercent)
 double DigitalToPeakPower(double averagePower)
 {
     return static_cast<double>(2.297935867L * averagePower);
+}
+
+double RoundedPeakPower(double kw)
+{
+    return std::round(kw * 1e6) / 1e6;
 }
 
 double PeakVoltage(double peakPower)

@@ -94,17 +94,29 @@ TDecodedPart DecodePart(const QString& text);
 // "", "E" or "A"; any other market leaves text as it was.
 QString MarketSuffix(quint8 market, const QString& text = QString());
 
-// Number conversions with the host's decimal conventions (the default QLocale).
-// Blanks around the number are allowed; group separators, "nan" and "inf" are
-// not numbers.
+// Number conversions with the host's decimal conventions (the default QLocale),
+// for what the user types. Blanks around the number are allowed; group
+// separators, "nan" and "inf" are not numbers.
 bool TryStrToFloat(QStringView text, double& value);
 double StrToFloat(QStringView text); // EConvertError "'%s' is not a valid floating point value"
 qint32 StrToInt(const QString& text);   // EConvertError "'%s' is not a valid integer value"
 bool IsNumeric(const QString& text);
+// Numbers in the data files (the tables and the shared price list) are
+// written with a decimal point whatever the host; the host's own decimal
+// separator is accepted as well, for tables edited by hand. Otherwise as
+// above: the same blanks, the same rejections, the same error.
+bool TryDataStrToFloat(QStringView text, double& value);
+double DataStrToFloat(QStringView text);
 // A number printed with the host's decimal separator and no group separator.
 QString FloatToStrF(double value, int decimals);
-// An amount in the host's currency format ($13,725.00 under US settings).
+// A dollar amount as the host writes money, always with the dollar sign and
+// two decimals: $13,725.00 under US settings, 13.725,00 $ under German ones.
+// The catalogue's prices are US dollars on every host.
 QString CurrencyText(double amount);
+// The amount of a money text in the host's format (CurrencyText's output, a
+// negative amount in either of the host's forms included): one dollar sign
+// and a number. False for any other text, "ERROR" and "" among them.
+bool TryMoneyAmount(const QString& text, double& amount);
 
 // Index of the first and of the last checked item, -1 when none is checked.
 struct TFirstLast
@@ -131,6 +143,11 @@ double DigitalToPeakPower(double averagePower);                         // W
 double PeakVoltage(double peakPower); // sqrt(P * 50); EInvalidOp for P < 0
 // Total peak power of all rows in kW: voltages add, not powers.
 double CombinedPeakPower(const QList<TChannelPowerRow>& rows);
+// The combined peak power as it is compared with a rating: rounded to a
+// millionth of a kW, far below any rating's precision and far above the
+// arithmetic's noise, so that five equal channels that make 250 kW give 250
+// and not 250.00000000000006.
+double RoundedPeakPower(double kw);
 // A cell text as a 32-bit whole number, a fraction rounded to the nearest
 // (halves to even); EVariantTypeCastError when it is not one.
 qint32 VariantToInt32(const QString& text);

@@ -19,6 +19,11 @@ QString ModelCode(const QString& partNumber)
 
 QString StripMoney(const QString& price)
 {
+    // The quoting program reads a plain amount with a decimal point, on
+    // every host.
+    double amount = 0;
+    if (TryMoneyAmount(price, amount))
+        return QString::number(amount == 0 ? 0.0 : amount, 'f', 2);
     QString text = price;
     const qsizetype dollar = text.indexOf(u'$');
     if (dollar >= 0)

@@ -11,7 +11,10 @@
 
 // "QVX8M4-HSN45R-21E3" gives "QVX8M-H()R"; a blank part number gives "".
 QString ModelCode(const QString& partNumber);
-// Removes the first "$" and every ",": "$13,725.00" gives "13725.00".
+// The price field of the item line: a money text in the host's format gives
+// its amount with two decimals, a decimal point and nothing else ("$13,725.00"
+// and "13.725,00 $" both give "13725.00"); any other text ("ERROR", "") loses
+// its first "$" and every "," and is otherwise kept.
 QString StripMoney(const QString& price);
 
 // The fifteen lines of the file.

@@ -4,9 +4,10 @@ void LoadMatchingAntennas(double minKw, TTxtTable& matching)
 {
     TTxtTable antennas = TTxtTable::CreateFromFile(DataPath + QStringLiteral("Antennas.tbl"));
     antennas.DeleteHeader();
+    const double needed = RoundedPeakPower(minKw);
     QStringList rows;
     for (qsizetype r = 0; r < antennas.RowCount(); ++r)
-        if (StrToFloat(antennas.FieldView(r, 7)) >= minKw)
+        if (DataStrToFloat(antennas.FieldView(r, 7)) >= needed)
             rows.append(antennas.Rows.at(r));
     matching.Rows = std::move(rows);
 }
@@ -38,7 +39,7 @@ QList<int> AntennaGridWidths()
 QString MoneyOrText(const QString& price)
 {
     double amount = 0;
-    return TryStrToFloat(price, amount) ? CurrencyText(amount) : price;
+    return TryDataStrToFloat(price, amount) ? CurrencyText(amount) : price;
 }
 
 QStringList AntennaGridRow(const TAntennaFields& fields, TMoneyTexts* money)
@@ -78,7 +79,7 @@ void StoreSelectedAntenna(TAntennaDefinition& def, const TTxtTable& matching, in
     def.Series = matching.GetField(k, 3);
     def.Power = matching.GetField(k, 1);
     def.Polarization = matching.GetField(k, 2);
-    def.DefaultBeamTilt = StrToFloat(matching.GetField(k, 6));
+    def.DefaultBeamTilt = DataStrToFloat(matching.GetField(k, 6));
     def.BeamTilt = def.DefaultBeamTilt;
     def.ListPrice = matching.GetField(k, 4);
     def.ReducedRearPrice = matching.GetField(k, 5);

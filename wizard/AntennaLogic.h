@@ -13,7 +13,8 @@
 #include <unordered_map>
 
 // Rebuilds matching from DataPath + "Antennas.tbl": every line, raw and in
-// file order, whose field 7 is at least minKw. A field 7 that is not a number
+// file order, whose field 7 is at least minKw (rounded by RoundedPeakPower;
+// equality counts). A field 7 that is not a number
 // raises EConvertError; matching is then left as it was.
 void LoadMatchingAntennas(double minKw, TTxtTable& matching);
 

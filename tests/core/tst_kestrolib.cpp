@@ -48,7 +48,11 @@ private slots:
     void channelThatIsNotANumberRaises();
     void price_data();
     void price();
-    void priceFollowsHostLocale();
+    void hostConventions_data();
+    void hostConventions();
+    void dataNumbers_data();
+    void dataNumbers();
+    void moneyReadsBack();
     void description_data();
     void description();
     void lookupPattern();
@@ -178,20 +182,128 @@ void TestKestroLib::price()
     QCOMPARE(PriceText(def, price), text);
 }
 
-void TestKestroLib::priceFollowsHostLocale()
+void TestKestroLib::hostConventions_data()
 {
-    // A German host reads and writes numbers with a decimal comma.
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // Prices in the data files are written with a decimal point; a table
+    // edited by hand on a comma host may carry the host's comma instead.
+    // Money is dollars everywhere, in the host's way of writing money.
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("listPrice");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("raisedPrice");
+    QTest::addColumn<QString>("tiltText");
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const QLocale fr(QLocale::French, QLocale::France);
+    QTest::newRow("en_US") << us << "12500.5" << "$12,500.50" << "$14,100.50" << "0.75";
+    QTest::newRow("en_US, comma is no decimal") << us << "12500,5" << "ERROR" << "ERROR" << "0.75";
+    QTest::newRow("de_DE, point from the data")
+        << de << "12500.5" << "12.500,50\u00a0$" << "14.100,50\u00a0$" << "0,75";
+    QTest::newRow("de_DE, the host's comma") << de << "12500,5" << "12.500,50\u00a0$"
+                                             << "14.100,50\u00a0$" << "0,75";
+    QTest::newRow("de_DE, a point is never grouping")
+        << de << "12.500" << "12,50\u00a0$" << "1.612,50\u00a0$" << "0,75";
+    QTest::newRow("fr_FR") << fr << "12500.5" << "12\u202f500,50\u00a0$"
+                           << "14\u202f100,50\u00a0$" << "0,75";
+    QTest::newRow("no locale (C)") << QLocale::c() << "12500.5" << "12500.50$" << "14100.50$"
+                                   << "0.75";
+}
+
+void TestKestroLib::hostConventions()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, listPrice);
+    QFETCH(QString, price);
+    QFETCH(QString, raisedPrice);
+    QFETCH(QString, tiltText);
+    QLocale::setDefault(locale);
     TAntennaDefinition def = Example();
-    def.ListPrice = QStringLiteral("12500,5");
-    const QString text = ListPriceText(def);
-    def.BeamTilt = 0.5;
-    const QString tiltText = BeamTiltText(def.BeamTilt);
-    const bool pointIsNumber = IsNumeric(QStringLiteral("2.5"));
+    def.ListPrice = listPrice;
+    def.DefaultBeamTilt = def.BeamTilt = 0.75;
+    const QString standard = ListPriceText(def);
+    const QString tilt = BeamTiltText(def.BeamTilt);
+    def.BeamTilt = 1.0;
+    const QString raised = ListPriceText(def);
     PinTestLocale();
-    QCOMPARE(text, QStringLiteral("12.500,50\u00a0\u20ac"));
-    QCOMPARE(tiltText, QStringLiteral("0,50"));
-    QVERIFY(!pointIsNumber); // "2.5" groups digits there; group separators are rejected
+    QCOMPARE(standard, price);
+    QCOMPARE(raised, raisedPrice);
+    QCOMPARE(tilt, tiltText);
+}
+
+void TestKestroLib::dataNumbers_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("numeric");
+    QTest::addColumn<double>("value");
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const QLocale fr(QLocale::French, QLocale::France);
+    for (const QLocale& l : {us, de, fr}) {
+        const QByteArray n = l.name().toLatin1();
+        QTest::newRow(n + " point") << l << " 22.5 " << true << 22.5;
+        QTest::newRow(n + " whole") << l << "40" << true << 40.0;
+        QTest::newRow(n + " signed, exponent") << l << "-1.5e3" << true << -1500.0;
+        QTest::newRow(n + " letters") << l << "n/a" << false << 0.0;
+        QTest::newRow(n + " empty") << l << "" << false << 0.0;
+        QTest::newRow(n + " inf") << l << "inf" << false << 0.0;
+        QTest::newRow(n + " two points") << l << "1.2.3" << false << 0.0;
+    }
+    QTest::newRow("en_US comma groups, rejected") << us << "22,5" << false << 0.0;
+    QTest::newRow("de_DE host comma") << de << "22,5" << true << 22.5;
+    QTest::newRow("fr_FR host comma") << fr << "0,75" << true << 0.75;
+    QTest::newRow("de_DE grouped, rejected") << de << "1.234,5" << false << 0.0;
+}
+
+void TestKestroLib::dataNumbers()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QFETCH(bool, numeric);
+    QFETCH(double, value);
+    QLocale::setDefault(locale);
+    double got = -1;
+    const bool ok = TryDataStrToFloat(text, got);
+    QString error;
+    try {
+        DataStrToFloat(text);
+    } catch (const EConvertError& e) {
+        error = e.Message();
+    }
+    PinTestLocale();
+    QCOMPARE(ok, numeric);
+    if (numeric) {
+        QCOMPARE(got, value);
+        QCOMPARE(error, QString());
+    } else {
+        QCOMPARE(error, QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    }
+}
+
+void TestKestroLib::moneyReadsBack()
+{
+    // Every locale Qt knows: the amount of a shown price is found again, so
+    // that the order file gets it whatever the host's way of writing money.
+    const QList<double> amounts = {0, 0.5, 1600, 12500.5, 37500, 1234567.89, -5, -12500.25};
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    QVERIFY(locales.size() > 100);
+    QStringList failures;
+    for (const QLocale& locale : locales) {
+        QLocale::setDefault(locale);
+        for (double amount : amounts) {
+            const QString text = CurrencyText(amount);
+            double back = 1e99;
+            if (!TryMoneyAmount(text, back) || back != amount)
+                failures << QStringLiteral("%1: %2 shown as \"%3\" read back as %4")
+                                .arg(locale.name()).arg(amount).arg(text).arg(back);
+        }
+    }
+    PinTestLocale();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 10).join(u'\n')));
+    double amount = 0;
+    for (const char* text : {"ERROR", "", "$", "12500", "$$5", "($5", "5)$"})
+        QVERIFY2(!TryMoneyAmount(QString::fromLatin1(text), amount), text);
 }
 
 void TestKestroLib::description_data()

@@ -59,22 +59,38 @@ void TestOrderFile::modelCode()
 
 void TestOrderFile::stripMoney_data()
 {
+    // The quoting program reads the plain amount whatever the host's money
+    // looks like; under US settings that is what stripping "$" and "," gave.
+    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("price");
     QTest::addColumn<QString>("stripped");
-    QTest::newRow("US money") << "$13,725.00" << "13725.00";
-    QTest::newRow("millions") << "$1,234,567.00" << "1234567.00";
-    QTest::newRow("only the first dollar") << "$$5" << "$5";
-    QTest::newRow("error") << "ERROR" << "ERROR";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("another symbol stays") << QString::fromUtf8("12.500,00 \u20ac")
-                                          << QString::fromUtf8("12.50000 \u20ac");
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const QLocale fr(QLocale::French, QLocale::France);
+    QTest::newRow("US money") << us << "$13,725.00" << "13725.00";
+    QTest::newRow("US millions") << us << "$1,234,567.00" << "1234567.00";
+    QTest::newRow("US cents") << us << "$12,500.50" << "12500.50";
+    QTest::newRow("US negative") << us << "($5.00)" << "-5.00";
+    QTest::newRow("German money") << de << "37.500,00\u00a0$" << "37500.00";
+    QTest::newRow("German cents") << de << "12.500,50\u00a0$" << "12500.50";
+    QTest::newRow("German negative") << de << "-5,00\u00a0$" << "-5.00";
+    QTest::newRow("French money") << fr << "37\u202f500,00\u00a0$" << "37500.00";
+    QTest::newRow("no locale") << QLocale::c() << "37500.00$" << "37500.00";
+    QTest::newRow("zero") << de << "0,00\u00a0$" << "0.00";
+    QTest::newRow("error") << de << "ERROR" << "ERROR";
+    QTest::newRow("empty") << us << "" << "";
+    QTest::newRow("not money: first dollar, commas") << us << "$$5,0" << "$50";
 }
 
 void TestOrderFile::stripMoney()
 {
+    QFETCH(QLocale, locale);
     QFETCH(QString, price);
     QFETCH(QString, stripped);
-    QCOMPARE(StripMoney(price), stripped);
+    QLocale::setDefault(locale);
+    const QString got = StripMoney(price);
+    PinTestLocale();
+    QCOMPARE(got, stripped);
 }
 
 void TestOrderFile::fileText_data()

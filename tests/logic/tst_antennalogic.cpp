@@ -21,6 +21,10 @@ private slots:
     void cleanup() { FProgram.reset(); }
     void matching_data();
     void matching();
+    void equalChannelsMeetTheirRating_data();
+    void equalChannelsMeetTheirRating();
+    void dataNumbersOnEveryHost_data();
+    void dataNumbersOnEveryHost();
     void ratingThatIsNotANumber();
     void missingTableMatchesNothing();
     void gridRows();
@@ -36,7 +40,8 @@ void TestAntennaLogic::matching_data()
     QTest::addColumn<QStringList>("series");
     QTest::newRow("everything at 0") << 0.0 << QStringList{"QVX4", "QVX6", "QVX8", "QVX12"};
     QTest::newRow("equal counts") << 40.0 << QStringList{"QVX4", "QVX8", "QVX12"};
-    QTest::newRow("just above") << 40.000000001 << QStringList{"QVX8", "QVX12"};
+    QTest::newRow("a millionth of a kW above") << 40.000001 << QStringList{"QVX8", "QVX12"};
+    QTest::newRow("arithmetic noise above is equal") << 40.0000004 << QStringList{"QVX4", "QVX8", "QVX12"};
     QTest::newRow("file order kept") << 100.0 << QStringList{"QVX8", "QVX12"};
     QTest::newRow("nothing") << 1000.0 << QStringList{};
 }
@@ -55,6 +60,97 @@ void TestAntennaLogic::matching()
     QCOMPARE(got, series);
     if (!series.isEmpty())
         QVERIFY(Catalogue.contains(matching.Rows.last().toLatin1() + "\r\n")); // raw lines
+}
+
+void TestAntennaLogic::equalChannelsMeetTheirRating_data()
+{
+    // n analog channels of 10000 W at 10 % aural make n * n * 10 kW; the
+    // arithmetic lands a hair above that for some n (five give
+    // 250.00000000000006), which must not cost the antenna rated exactly so.
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<QString>("rating");
+    QTest::newRow("two, 40 kW") << 2 << "40";
+    QTest::newRow("three, 90 kW") << 3 << "90";
+    QTest::newRow("five, 250 kW") << 5 << "250";
+    QTest::newRow("six, 360 kW") << 6 << "360";
+}
+
+void TestAntennaLogic::equalChannelsMeetTheirRating()
+{
+    QFETCH(int, channels);
+    QFETCH(QString, rating);
+    // Rated exactly so, a millionth of a kW more, and ten times as much.
+    const QByteArray r = rating.toLatin1();
+    QVERIFY(WriteBytes(FProgram->Data("Antennas.tbl"),
+                       "Power|Polarization|Series|List|RR|Tilt|Peak|Average\r\n"
+                       "High|Horizontal|QVXA|1|1|0|" + r + "|1\r\n"
+                       "High|Horizontal|QVXB|1|1|0|" + r + ".000001|1\r\n"
+                       "High|Horizontal|QVXC|1|1|0|" + r + "0|1\r\n"));
+    const QList<TChannelPowerRow> rows(
+        channels, {QString(), QStringLiteral("Analog"), QStringLiteral("10000"), QStringLiteral("10"), QString()});
+    TTxtTable matching;
+    LoadMatchingAntennas(CombinedPeakPower(rows), matching);
+    QStringList got;
+    for (qsizetype k = 0; k < matching.RowCount(); ++k)
+        got << ReadAntennaFields(matching, k).Series;
+    QCOMPARE(got, QStringList({"QVXA", "QVXB", "QVXC"}));
+    // One channel more is more than every rating but the largest.
+    LoadMatchingAntennas(CombinedPeakPower(rows + rows.mid(0, 1)), matching);
+    QCOMPARE(matching.RowCount(), 1);
+}
+
+void TestAntennaLogic::dataNumbersOnEveryHost_data()
+{
+    // The shipped tables write decimals with a point; a table edited by hand
+    // on a comma host may use the host's comma.
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("tilt");
+    QTest::addColumn<QString>("listPrice");
+    QTest::addColumn<bool>("readable");
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const QLocale fr(QLocale::French, QLocale::France);
+    QTest::newRow("en_US") << us << "0.75" << "$12,500.50" << true;
+    QTest::newRow("de_DE") << de << "0.75" << "12.500,50\u00a0$" << true;
+    QTest::newRow("fr_FR") << fr << "0.75" << "12\u202f500,50\u00a0$" << true;
+    QTest::newRow("de_DE, the host's comma") << de << "0,75" << "12.500,50\u00a0$" << true;
+    QTest::newRow("en_US, a comma is no decimal") << us << "0,75" << "$12,500.50" << false;
+}
+
+void TestAntennaLogic::dataNumbersOnEveryHost()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, tilt);
+    QFETCH(QString, listPrice);
+    QFETCH(bool, readable);
+    const QByteArray rating = tilt == u"0,75" ? "22,5" : "22.5";
+    QVERIFY(WriteBytes(FProgram->Data("Antennas.tbl"),
+                       "Power|Polarization|Series|List|RR|Tilt|Peak|Average\r\n"
+                       "Low|Horizontal|QVX4|12500.5|TBD|"
+                           + tilt.toLatin1() + "|" + rating + "|9.9\r\n"));
+    QLocale::setDefault(locale);
+    TTxtTable matching;
+    QString error;
+    QStringList row;
+    TAntennaDefinition def;
+    try {
+        LoadMatchingAntennas(22.5, matching);
+        row = AntennaGridRow(ReadAntennaFields(matching, 0));
+        StoreSelectedAntenna(def, matching, 1);
+    } catch (const EConvertError& e) {
+        error = e.Message();
+    }
+    PinTestLocale();
+    if (!readable) {
+        QCOMPARE(error, QStringLiteral("'22,5' is not a valid floating point value"));
+        return;
+    }
+    QCOMPARE(error, QString());
+    QCOMPARE(matching.RowCount(), 1); // 22.5 kW rating, 22.5 kW needed
+    QCOMPARE(row[4], listPrice);
+    QCOMPARE(row[5], QStringLiteral("TBD"));
+    QCOMPARE(def.DefaultBeamTilt, 0.75);
+    QCOMPARE(def.ListPrice, QStringLiteral("12500.5")); // stored as read
 }
 
 void TestAntennaLogic::ratingThatIsNotANumber()
