@@ -49,6 +49,38 @@ bool BeamTiltIsFixed(const QString& beamTiltField)
     return StrToFloat(beamTiltField) == 0;
 }
 
+QString BeamTiltSurchargeText()
+{
+    return CurrencyText(1600);
+}
+
+namespace {
+
+// Text as RTF: ASCII as it is, the three special characters escaped, every
+// other character as a Unicode escape with "?" for readers without them.
+QByteArray RtfEscaped(const QString& text)
+{
+    QByteArray rtf;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\\' || u == u'{' || u == u'}')
+            rtf += '\\';
+        if (u < 128)
+            rtf += char(u);
+        else
+            rtf += "\\u" + QByteArray::number(qint16(u)) + '?';
+    }
+    return rtf;
+}
+
+} // namespace
+
+QByteArray BeamTiltNoteRtf(const QByteArray& rtf)
+{
+    QByteArray note = rtf;
+    return note.replace(QByteArrayLiteral("$1600.00"), RtfEscaped(BeamTiltSurchargeText()));
+}
+
 QString BeamTiltFixedText()
 {
     return QStringLiteral("A Beam Tilt default value of 0 cannot be modified.");

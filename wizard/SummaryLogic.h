@@ -32,3 +32,9 @@ QString DefaultBeamTiltText(double tilt);
 // tilt. The field must be a number (EConvertError otherwise).
 bool BeamTiltIsFixed(const QString& beamTiltField);
 QString BeamTiltFixedText();
+
+// The surcharge as the prices show money: 1600 through CurrencyText.
+QString BeamTiltSurchargeText();
+// The page's RTF note with its "$1600.00" written as BeamTiltSurchargeText(),
+// so that the note and the prices agree on every host.
+QByteArray BeamTiltNoteRtf(const QByteArray& rtf);

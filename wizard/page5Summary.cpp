@@ -134,7 +134,7 @@ void TfrmMain::BuildSummaryPage(QWidget* page)
     RTFLabel3->setObjectName(QStringLiteral("RTFLabel3"));
     RTFLabel3->setGeometry(16, 298, 420, 34);
     RTFLabel3->SetTransparent(true);
-    RTFLabel3->SetRichText(ProgramText(QStringLiteral("page5_note.rtf")));
+    RTFLabel3->SetRichText(BeamTiltNoteRtf(ProgramText(QStringLiteral("page5_note.rtf"))));
 }
 
 void TfrmMain::ShowPrice()

@@ -15,6 +15,8 @@ private slots:
     void summary_data();
     void summary();
     void beamTilt();
+    void surchargeNote_data();
+    void surchargeNote();
 };
 
 void TestPatternSummaryLogic::patternNames()
@@ -125,6 +127,39 @@ void TestPatternSummaryLogic::beamTilt()
     QVERIFY(!BeamTiltIsFixed("0.50"));
     QVERIFY_THROWS_EXCEPTION(EConvertError, BeamTiltIsFixed("x"));
     QCOMPARE(BeamTiltFixedText(), QStringLiteral("A Beam Tilt default value of 0 cannot be modified."));
+}
+
+void TestPatternSummaryLogic::surchargeNote_data()
+{
+    // The note states the surcharge in the same money format as the prices.
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QByteArray>("charge");
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
+                           << QByteArray("$1,600.00");
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany)
+                           << QByteArray("1.600,00\\u160?$");
+    QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France)
+                           << QByteArray("1\\u8239?600,00\\u160?$");
+    QTest::newRow("no locale") << QLocale::c() << QByteArray("1600.00$");
+}
+
+void TestPatternSummaryLogic::surchargeNote()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QByteArray, charge);
+    const QByteArray rtf = "{\\rtf1 charge of \\b $1600.00\\b0 .\\par}";
+    QLocale::setDefault(locale);
+    const QByteArray note = BeamTiltNoteRtf(rtf);
+    PinTestLocale();
+    QCOMPARE(note, "{\\rtf1 charge of \\b " + charge + "\\b0 .\\par}");
+
+    // The note the program ships carries the amount where it is replaced.
+    const QByteArray shipped = ReadBytes(QStringLiteral(QVX_SOURCE_DIR "/ui/texts/page5_note.rtf"));
+    QVERIFY(shipped.contains("\\b $1600.00\\b0"));
+    QLocale::setDefault(locale);
+    const QByteArray shippedNote = BeamTiltNoteRtf(shipped);
+    PinTestLocale();
+    QVERIFY(shippedNote.contains("\\b " + charge + "\\b0"));
 }
 
 QVX_TEST_MAIN(TestPatternSummaryLogic)
