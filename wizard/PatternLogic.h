@@ -17,3 +17,26 @@ QStringList PatternNames(const QString& power, const QString& polarization);
 QString PatternImageFile(const QString& name);
 
 QString PatternCountText(qsizetype count); // "No. of Patterns Available: 2"
+
+// A pattern's picture file, read whole.
+struct TPatternPictureFile
+{
+    QString File;     // the path it was read from, for messages
+    QByteArray Bytes;
+};
+
+// Reads the picture of the pattern name, as the tables give it (one
+// character per byte of the table). The file is looked up by the name's
+// characters in the file system's own encoding, then by the table's bytes
+// as they stand, so that a name works whether the table and the file name
+// share the 8-bit code page, or UTF-8, or the file name is the UTF-8 of the
+// table's characters. Never outside the images folder (PatternImageFile's
+// rule). EFileError "Cannot open file <path>" when no candidate is a
+// readable file; "Cannot read file <path>: <reason>" on a read error.
+TPatternPictureFile ReadPatternPicture(const QString& name);
+
+// Why the first picture of a GIF file is not whole: its data ends before its
+// picture blocks do, or its pixel data decodes to fewer lines than its
+// header gives. Empty when the picture is whole, and for data that is not a
+// GIF at all (which the picture reader reports itself).
+QString GifIncompleteReason(const QByteArray& gif);

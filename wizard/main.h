@@ -36,9 +36,10 @@ class TRTFLabel;
 class TfrmBeamTilt;
 struct TRangeMessage;
 
-// A pattern picture, 125 x 125 pixels (others are scaled to fit). A file that
-// is missing, empty or not a GIF picture raises EFileError naming it.
-QPixmap LoadPatternPicture(const QString& file);
+// The picture of a pattern, 125 x 125 pixels (others are scaled to fit). A
+// file that is missing, empty, cut short or not a GIF picture raises
+// EFileError naming it.
+QPixmap LoadPatternPicture(const QString& name);
 
 class TfrmMain : public QMainWindow
 {

@@ -7,7 +7,7 @@
 #include "ui/ImpGrid.h"
 #include "ui/MessageBox.h"
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QFrame>
 #include <QImageReader>
 #include <QLabel>
@@ -36,15 +36,20 @@ QLabel* NavyLabel(const QString& text, QWidget* parent, bool bold)
 
 } // namespace
 
-QPixmap LoadPatternPicture(const QString& file)
+QPixmap LoadPatternPicture(const QString& name)
 {
-    if (!QFileInfo(file).isFile())
-        throw EFileError(QStringLiteral("Cannot open file ") + FileErrorPath(file));
-    QImageReader reader(file, "gif");
+    const TPatternPictureFile picture = ReadPatternPicture(name);
+    QBuffer buffer;
+    buffer.setData(picture.Bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "gif");
     QImage image = reader.read();
-    if (image.isNull())
+    // The reader draws a cut-off picture as if whole, the missing lines
+    // black; such a picture is as unreadable as any other.
+    const QString reason = image.isNull() ? reader.errorString() : GifIncompleteReason(picture.Bytes);
+    if (!reason.isEmpty())
         throw EFileError(QStringLiteral("Cannot read the picture %1: %2")
-                             .arg(FileErrorPath(file), reader.errorString()));
+                             .arg(FileErrorPath(picture.File), reason));
     if (image.size() != QSize(PictureSize, PictureSize))
         image = image.scaled(PictureSize, PictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return QPixmap::fromImage(image);
@@ -117,7 +122,7 @@ void TfrmMain::BuildPatternList()
     for (const QString& name : names) {
         auto* item = new QListWidgetItem(name, lvPatterns);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        item->setIcon(QIcon(LoadPatternPicture(PatternImageFile(name))));
+        item->setIcon(QIcon(LoadPatternPicture(name)));
     }
 }
 
@@ -145,7 +150,7 @@ void TfrmMain::lvPatternsSelectItem()
         txtPatternName->setText(info.Name);
         txtDirectivity->setText(info.Directivity);
         txtDescription->setText(info.Description);
-        imgSelected->setPixmap(LoadPatternPicture(PatternImageFile(info.Name)));
+        imgSelected->setPixmap(LoadPatternPicture(info.Name));
     });
     if (shown)
         FNavigation.SetNextEnabled(4, true);

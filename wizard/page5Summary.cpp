@@ -158,7 +158,7 @@ void TfrmMain::FillSummaryPage()
     txtPolarization->setText(def.Polarization);
     txtPowerHandling->setText(def.Power);
     txtPartNumber->setText(BuildPartNumber(def, Market));
-    imgAzimuthPattern->setPixmap(LoadPatternPicture(PatternImageFile(def.Pattern.Name)));
+    imgAzimuthPattern->setPixmap(LoadPatternPicture(def.Pattern.Name));
     ShowPrice();
     txtDirectivity2->setText(txtDirectivity->text());
     txtDescription2->setText(txtDescription->text());

@@ -3,6 +3,11 @@
 #include "wizard/SummaryLogic.h"
 #include "TestSupport.h"
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 class TestPatternSummaryLogic : public QObject
 {
     Q_OBJECT
@@ -15,6 +20,11 @@ private slots:
     void summary_data();
     void summary();
     void beamTilt();
+    void pictureByTheTablesBytes_data();
+    void pictureByTheTablesBytes();
+    void gifCompleteness_data();
+    void gifCompleteness();
+    void shippedPicturesAreWhole();
     void surchargeNote_data();
     void surchargeNote();
 };
@@ -127,6 +137,123 @@ void TestPatternSummaryLogic::beamTilt()
     QVERIFY(!BeamTiltIsFixed("0.50"));
     QVERIFY_THROWS_EXCEPTION(EConvertError, BeamTiltIsFixed("x"));
     QCOMPARE(BeamTiltFixedText(), QStringLiteral("A Beam Tilt default value of 0 cannot be modified."));
+}
+
+namespace {
+
+// A 2 x 2 GIF, drawn by hand: black, white / white, black.
+const QByteArray TinyGif("GIF89a\x02\x00\x02\x00\x80\x00\x00"  // screen, 2-colour table
+                         "\x00\x00\x00\xff\xff\xff"              // the colours
+                         "\x2c\x00\x00\x00\x00\x02\x00\x02\x00\x00" // picture, 2 x 2
+                         "\x02\x03\x44\x02\x05\x00"              // LZW: clear 0 1 1 0 end
+                         "\x3b",
+                         36);
+
+QByteArray WithHeight(QByteArray gif, char height)
+{
+    gif[8] = height;  // screen
+    gif[26] = height; // picture
+    return gif;
+}
+
+} // namespace
+
+void TestPatternSummaryLogic::pictureByTheTablesBytes_data()
+{
+    // The tables are 8-bit text; a pattern name with an accent is found
+    // whether its picture's file name has the table's bytes or the UTF-8 of
+    // the table's characters.
+    QTest::addColumn<QByteArray>("tableName");
+    QTest::addColumn<QByteArray>("fileName");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("Latin-1 in both") << QByteArray("Caf\xe9R") << QByteArray("Caf\xe9R") << true;
+    QTest::newRow("UTF-8 in both") << QByteArray("Caf\xc3\xa9R") << QByteArray("Caf\xc3\xa9R") << true;
+    QTest::newRow("Latin-1 table, UTF-8 file") << QByteArray("Caf\xe9R") << QByteArray("Caf\xc3\xa9R")
+                                               << true;
+    QTest::newRow("ASCII") << QByteArray("C10R") << QByteArray("C10R") << true;
+    QTest::newRow("no such picture") << QByteArray("Caf\xe9R") << QByteArray("Cafe") << false;
+}
+
+void TestPatternSummaryLogic::pictureByTheTablesBytes()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("file names of raw bytes are made with the POSIX calls");
+#else
+    QFETCH(QByteArray, tableName);
+    QFETCH(QByteArray, fileName);
+    QFETCH(bool, found);
+    TProgramFolder program;
+    QVERIFY(WriteBytes(program.Data("Patterns.tbl"), "Name|Description|x|Directivity\r\n" + tableName
+                                                         + "|Accented|x|2\r\n"));
+    QVERIFY(WriteBytes(program.Data("AntennaPatternMatches.tbl"),
+                       "Power|Pol|Pattern\r\nLow|Horizontal|" + tableName + "\r\n"));
+    const QByteArray path = QFile::encodeName(ImagesPath) + fileName + ".gif";
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, TinyGif.constData(), TinyGif.size()), TinyGif.size());
+    ::close(fd);
+
+    const QStringList names = PatternNames(QStringLiteral("Low"), QStringLiteral("Horizontal"));
+    QCOMPARE(names.size(), 1);
+    if (found) {
+        try {
+            QCOMPARE(ReadPatternPicture(names[0]).Bytes, TinyGif);
+        } catch (const EFileError& e) {
+            QFAIL(qPrintable(e.Message()));
+        }
+    } else {
+        try {
+            ReadPatternPicture(names[0]);
+            QFAIL("no error raised");
+        } catch (const EFileError& e) {
+            QCOMPARE(e.Message(), QStringLiteral("Cannot open file ")
+                                      + QDir::toNativeSeparators(ImagesPath + names[0] + ".gif"));
+        }
+    }
+#endif
+}
+
+void TestPatternSummaryLogic::gifCompleteness_data()
+{
+    QTest::addColumn<QByteArray>("gif");
+    QTest::addColumn<QString>("reason");
+    const QString cut = QStringLiteral("the file ends before its picture is complete");
+    QTest::newRow("whole") << TinyGif << QString();
+    QTest::newRow("trailer missing, picture whole") << TinyGif.left(35) << QString();
+    QTest::newRow("last block end missing") << TinyGif.left(34) << cut;
+    QTest::newRow("inside the pixel data") << TinyGif.left(32) << cut;
+    QTest::newRow("inside the picture header") << TinyGif.left(24) << cut;
+    QTest::newRow("inside the colour table") << TinyGif.left(15) << cut;
+    QTest::newRow("signature only") << TinyGif.left(6) << cut;
+    QTest::newRow("more lines in the header than in the data")
+        << WithHeight(TinyGif, 3) << QStringLiteral("its picture data ends after 2 of 3 lines");
+    QTest::newRow("end code after one line")
+        << QByteArray(TinyGif).replace(QByteArray("\x44\x02\x05", 3), QByteArray("\x44\x0a\x00", 3))
+        << QStringLiteral("its picture data ends after 1 of 2 lines");
+    QTest::newRow("not a GIF: the reader's own message") << QByteArray("\x89PNG\r\n") << QString();
+}
+
+void TestPatternSummaryLogic::gifCompleteness()
+{
+    QFETCH(QByteArray, gif);
+    QFETCH(QString, reason);
+    QCOMPARE(GifIncompleteReason(gif), reason);
+}
+
+void TestPatternSummaryLogic::shippedPicturesAreWhole()
+{
+    // Real pictures, with real LZW data: whole as shipped, incomplete when
+    // cut anywhere inside their pixel data.
+    const QDir images(QStringLiteral(QVX_SOURCE_DIR "/images"));
+    const QStringList files = images.entryList({QStringLiteral("*.gif")}, QDir::Files);
+    QVERIFY(files.size() >= 5);
+    for (const QString& file : files) {
+        const QByteArray gif = ReadBytes(images.filePath(file));
+        QVERIFY2(GifIncompleteReason(gif).isEmpty(), qPrintable(file));
+        for (const qsizetype size : {gif.size() / 2, gif.size() * 3 / 4, gif.size() - 3})
+            QVERIFY2(!GifIncompleteReason(gif.left(size)).isEmpty(),
+                     qPrintable(QStringLiteral("%1 cut to %2 bytes").arg(file).arg(size)));
+    }
 }
 
 void TestPatternSummaryLogic::surchargeNote_data()
