@@ -134,6 +134,7 @@ struct TChannelPowerRow
     QString PeakVisualPower;     // watts
     QString AuralPercent;        // percent
     QString DigitalAveragePower; // watts
+    bool operator==(const TChannelPowerRow&) const = default;
 };
 
 // Power arithmetic of the combined peak power; intermediate results are held

@@ -1,0 +1,47 @@
+#pragma once
+
+// Configuration files (.qvx): the user's choices kept as readable JSON, to be
+// opened again later. The result at the time of saving is kept for
+// information: reopening computes it afresh from the current tables.
+
+#include "wizard/ChoicesLogic.h"
+
+#include <QDateTime>
+#include <QString>
+
+struct TSavedResult
+{
+    QString PartNumber;
+    QString Description;
+    QString PriceLabel; // "List Price" or "Reduced Rear Price", as page 5 shows it
+    QString Price;      // as page 5 showed it
+    bool operator==(const TSavedResult&) const = default;
+};
+
+struct TConfiguration
+{
+    // The page the user was on, 2 to 5. The choices of the pages before it
+    // are complete; those of this page are as far as the user got (rows as
+    // typed, the highlighted antenna, the chosen pattern).
+    int Page = 2;
+    TWizardChoices Choices;
+    TSavedResult Result; // page 5 only
+    QDateTime Saved;
+};
+
+constexpr int ConfigurationFormatVersion = 1;
+constexpr qint64 MaxConfigurationBytes = 1024 * 1024;
+QString ConfigurationExtension(); // "qvx"
+
+// The file's JSON text.
+QByteArray ConfigurationJson(const TConfiguration& configuration);
+// Parses a file's bytes; EFileError naming path and the problem: not JSON,
+// another format version, a field missing or of the wrong type.
+TConfiguration ParseConfiguration(const QByteArray& json, const QString& path);
+
+// Writes atomically (the old file stays whole on any failure); EFileError
+// naming the file and the system's reason.
+void SaveConfiguration(const QString& path, const TConfiguration& configuration);
+// Reads and parses; EFileError naming the file and the problem (missing,
+// unreadable, larger than MaxConfigurationBytes, or as ParseConfiguration).
+TConfiguration LoadConfiguration(const QString& path);

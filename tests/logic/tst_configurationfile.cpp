@@ -1,0 +1,200 @@
+#include "core/Errors.h"
+#include "exchange/ConfigurationFile.h"
+#include "TestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+TConfiguration Typical(int page, quint8 selectionType)
+{
+    TConfiguration configuration;
+    configuration.Page = page;
+    configuration.Saved = QDateTime(QDate(2026, 12, 12), QTime(9, 30), Qt::UTC);
+    TWizardChoices& c = configuration.Choices;
+    c.Pages = page - 1;
+    c.Market = 1;
+    c.SelectionType = selectionType;
+    if (selectionType == 0)
+        c.Channels = {"21", "22", "23"};
+    else
+        c.BeginFrequency = "470", c.EndFrequency = "494";
+    c.PowerRows = {{"21E", "Analog", "10000", "10", ""},
+                   {"22E", "Digital", "", "", "1500.5"},
+                   {"23E", "Digital", "", "", "1000"}};
+    if (page >= 3)
+        c.Antenna = {"Medium", "Horizontal", "QVX8"};
+    if (page >= 4)
+        c.Pattern = QString::fromLatin1("Caf\xe9R");
+    if (page >= 5) {
+        c.BeamTilt = 1.25;
+        configuration.Result = {"QVX8M5-HSCaf\u00e9R-21E3", "QVX-Series, Medium Power", "Reduced Rear Price",
+                                "$15,325.00"};
+    }
+    return configuration;
+}
+
+} // namespace
+
+class TestConfigurationFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void readableJson();
+    void badFiles_data();
+    void badFiles();
+    void fileErrors();
+};
+
+void TestConfigurationFile::roundTrip_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("selectionType");
+    for (int page = 2; page <= 5; ++page)
+        for (int type = 0; type <= 1; ++type)
+            QTest::addRow("page %d, %s", page, type ? "by frequency" : "by channels") << page << type;
+}
+
+void TestConfigurationFile::roundTrip()
+{
+    QFETCH(int, page);
+    QFETCH(int, selectionType);
+    const TConfiguration saved = Typical(page, quint8(selectionType));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("typical.qvx");
+    SaveConfiguration(path, saved);
+    const TConfiguration read = LoadConfiguration(path);
+    QCOMPARE(read.Page, saved.Page);
+    QCOMPARE(read.Saved, saved.Saved);
+    QCOMPARE(read.Result, saved.Result);
+    QCOMPARE(read.Choices.Channels, saved.Choices.Channels);
+    QCOMPARE(read.Choices.BeginFrequency, saved.Choices.BeginFrequency);
+    QCOMPARE(read.Choices.PowerRows.size(), 3);
+    QVERIFY(read.Choices == saved.Choices);
+}
+
+void TestConfigurationFile::readableJson()
+{
+    // What a person opening the file reads; the price as page 5 showed it.
+    const QJsonObject json = QJsonDocument::fromJson(ConfigurationJson(Typical(5, 0))).object();
+    QCOMPARE(json.value("formatVersion").toInt(), 1);
+    QCOMPARE(json.value("market").toString(), QStringLiteral("Europe"));
+    QCOMPARE(json.value("selection").toString(), QStringLiteral("channels"));
+    QCOMPARE(json.value("channels").toVariant().toStringList(), QStringList({"21", "22", "23"}));
+    QCOMPARE(json.value("antenna").toObject().value("series").toString(), QStringLiteral("QVX8"));
+    QCOMPARE(json.value("beamTilt").toDouble(), 1.25);
+    QCOMPARE(json.value("saved").toString(), QStringLiteral("2026-12-12T09:30:00Z"));
+    QCOMPARE(json.value("result").toObject().value("price").toString(), QStringLiteral("$15,325.00"));
+    QVERIFY(!json.contains("beginFrequency"));
+}
+
+void TestConfigurationFile::badFiles_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("problem");
+    const QByteArray good = ConfigurationJson(Typical(5, 0));
+    const auto with = [&good](const char* key, const QJsonValue& value) {
+        QJsonObject object = QJsonDocument::fromJson(good).object();
+        if (value.isUndefined())
+            object.remove(QString::fromLatin1(key));
+        else
+            object[QString::fromLatin1(key)] = value;
+        return QJsonDocument(object).toJson();
+    };
+    QTest::newRow("not JSON") << QByteArray("Power|Polarization\r\n")
+                              << "it is not a configuration file (illegal value at character 1)";
+    QTest::newRow("cut short") << good.left(good.size() / 2) << "*it is not a configuration file (";
+    QTest::newRow("a list") << QByteArray("[1, 2]") << "it is not a configuration file (no JSON object)";
+    QTest::newRow("another program's JSON") << QByteArray("{\"name\": \"x\"}")
+                                            << "it is not a configuration file (no format version)";
+    QTest::newRow("newer version") << with("formatVersion", 2)
+                                   << "it has format version 2; this program reads version 1";
+    QTest::newRow("version as text") << with("formatVersion", "1")
+                                     << "it has format version \"1\"; this program reads version 1";
+    QTest::newRow("page out of range") << with("page", 6)
+                                       << "the field \"page\" must be a whole number from 2 to 5";
+    QTest::newRow("unknown market") << with("market", "Mars")
+                                    << "the field \"market\" must be one of \"North America\", \"Europe\", \"Australia\"";
+    QTest::newRow("market missing") << with("market", QJsonValue::Undefined) << "the field \"market\" is missing";
+    QTest::newRow("channels not a list") << with("channels", "21") << "the field \"channels\" must be a list";
+    QTest::newRow("channel as a number") << with("channels", QJsonArray{"21", 22})
+                                         << "the field \"channels[2]\" must be a text";
+    QTest::newRow("power row not an object") << with("channelPowers", QJsonArray{1})
+                                             << "the field \"channelPowers[1]\" must be an object";
+    QTest::newRow("power as a number")
+        << with("channelPowers", QJsonArray{QJsonObject{{"channel", "21"}, {"format", "Analog"},
+                                                        {"peakVisualPower", 10000}, {"auralPercent", "10"},
+                                                        {"digitalAveragePower", ""}}})
+        << "the field \"channelPowers[1].peakVisualPower\" must be a text";
+    QTest::newRow("antenna missing") << with("antenna", QJsonValue::Undefined) << "the field \"antenna\" is missing";
+    QTest::newRow("series missing") << with("antenna", QJsonObject{{"power", "Low"}, {"polarization", "Circular"}})
+                                    << "the field \"antenna.series\" is missing";
+    QTest::newRow("tilt as text") << with("beamTilt", "1.00") << "the field \"beamTilt\" must be a number";
+}
+
+void TestConfigurationFile::badFiles()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, problem);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bad.qvx");
+    QVERIFY(WriteBytes(path, json));
+    const QString prefix = QStringLiteral("Cannot open the configuration %1: ").arg(QDir::toNativeSeparators(path));
+    try {
+        LoadConfiguration(path);
+        QFAIL("no error raised");
+    } catch (const EFileError& e) {
+        if (problem.startsWith(u'*'))
+            QVERIFY2(e.Message().startsWith(prefix + problem.mid(1)), qPrintable(e.Message()));
+        else
+            QCOMPARE(e.Message(), prefix + problem);
+    }
+}
+
+void TestConfigurationFile::fileErrors()
+{
+    QTemporaryDir dir;
+    // Missing.
+    const QString missing = dir.filePath("missing.qvx");
+    try {
+        LoadConfiguration(missing);
+        QFAIL("no error raised");
+    } catch (const EFileError& e) {
+        QVERIFY2(e.Message().contains(QDir::toNativeSeparators(missing)), qPrintable(e.Message()));
+    }
+    // Huge: refused before it is read.
+    const QString huge = dir.filePath("huge.qvx");
+    {
+        QFile file(huge);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(MaxConfigurationBytes + 1));
+    }
+    try {
+        LoadConfiguration(huge);
+        QFAIL("no error raised");
+    } catch (const EFileError& e) {
+        QCOMPARE(e.Message(), QStringLiteral("Cannot open the configuration %1: it is 1048577 bytes long, more "
+                                             "than a configuration can be (1048576 bytes at the most)")
+                                  .arg(QDir::toNativeSeparators(huge)));
+    }
+    // A failed save leaves the old file whole.
+    const QString kept = dir.filePath("kept.qvx");
+    QVERIFY(WriteBytes(kept, "old"));
+    QVERIFY(QDir(dir.path()).mkdir("kept.qvx.folder"));
+    try {
+        SaveConfiguration(dir.filePath("kept.qvx.folder"), Typical(5, 0));
+        QFAIL("no error raised");
+    } catch (const EFileError& e) {
+        QVERIFY2(e.Message().contains(QDir::toNativeSeparators(dir.filePath("kept.qvx.folder"))),
+                 qPrintable(e.Message()));
+    }
+    QCOMPARE(ReadBytes(kept), QByteArray("old"));
+}
+
+QVX_TEST_MAIN(TestConfigurationFile)
+#include "tst_configurationfile.moc"
