@@ -1,5 +1,7 @@
 #include "wizard/AntennaLogic.h"
 
+#include <QLocale>
+
 void LoadMatchingAntennas(double minKw, TTxtTable& matching)
 {
     TTxtTable antennas = TTxtTable::CreateFromFile(DataPath + QStringLiteral("Antennas.tbl"));
@@ -66,6 +68,31 @@ QStringList AntennaGridRow(const TAntennaFields& fields, TMoneyTexts* money)
 QString AntennaCountText(qsizetype count)
 {
     return QStringLiteral("Total Antennas: ") + QString::number(count);
+}
+
+QString CombinedPeakPowerText(double kw)
+{
+    return QStringLiteral("Combined peak power: ") + FloatToStrF(RoundedPeakPower(kw), 3)
+           + QStringLiteral(" kW");
+}
+
+QList<TUncarriedAntenna> LoadUncarriedAntennas(double minKw)
+{
+    TTxtTable antennas = TTxtTable::CreateFromFile(DataPath + QStringLiteral("Antennas.tbl"));
+    antennas.DeleteHeader();
+    const double needed = RoundedPeakPower(minKw);
+    const QString neededText = FloatToStrF(needed, 3);
+    QLocale host;
+    host.setNumberOptions(host.numberOptions() | QLocale::OmitGroupSeparator);
+    QList<TUncarriedAntenna> rest;
+    for (qsizetype r = 0; r < antennas.RowCount(); ++r) {
+        const double rating = DataStrToFloat(antennas.FieldView(r, 7));
+        if (rating < needed)
+            rest.append({antennas.Rows.at(r),
+                         QStringLiteral("Rated %1 kW peak; %2 kW needed")
+                             .arg(host.toString(rating, 'f', QLocale::FloatingPointShortest), neededText)});
+    }
+    return rest;
 }
 
 QString NoMatchingAntennasText()

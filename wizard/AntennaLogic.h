@@ -47,6 +47,20 @@ QStringList AntennaGridRow(const TAntennaFields& fields, TMoneyTexts* money = nu
 QString MoneyOrText(const QString& price);
 
 QString AntennaCountText(qsizetype count); // "Total Antennas: 3"
+
+// "Combined peak power: 38.366 kW", three decimals in the host's way.
+QString CombinedPeakPowerText(double kw);
+
+// An antenna line that cannot carry the combined peak power, and why.
+struct TUncarriedAntenna
+{
+    QString Line;   // raw, as in the file
+    QString Reason; // "Rated 25 kW peak; 38.366 kW needed"
+};
+// The lines of DataPath + "Antennas.tbl" that LoadMatchingAntennas(minKw)
+// leaves out, in file order. A field 7 that is not a number raises
+// EConvertError, as it does there.
+QList<TUncarriedAntenna> LoadUncarriedAntennas(double minKw);
 QString NoMatchingAntennasText();
 
 // Copies the antenna of grid row (1-based) into def. The standard beam tilt

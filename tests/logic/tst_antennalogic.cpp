@@ -25,6 +25,8 @@ private slots:
     void equalChannelsMeetTheirRating();
     void dataNumbersOnEveryHost_data();
     void dataNumbersOnEveryHost();
+    void uncarriedAntennas_data();
+    void uncarriedAntennas();
     void ratingThatIsNotANumber();
     void missingTableMatchesNothing();
     void gridRows();
@@ -151,6 +153,48 @@ void TestAntennaLogic::dataNumbersOnEveryHost()
     QCOMPARE(row[5], QStringLiteral("TBD"));
     QCOMPARE(def.DefaultBeamTilt, 0.75);
     QCOMPARE(def.ListPrice, QStringLiteral("12500.5")); // stored as read
+}
+
+void TestAntennaLogic::uncarriedAntennas_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("combined");
+    QTest::addColumn<QStringList>("reasons");
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
+                           << "Combined peak power: 40.000 kW"
+                           << QStringList{"Rated 39.999 kW peak; 40.000 kW needed"};
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany)
+                           << "Combined peak power: 40,000 kW"
+                           << QStringList{"Rated 39,999 kW peak; 40,000 kW needed"};
+    QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France)
+                           << "Combined peak power: 40,000 kW"
+                           << QStringList{"Rated 39,999 kW peak; 40,000 kW needed"};
+}
+
+void TestAntennaLogic::uncarriedAntennas()
+{
+    // The rest of the catalogue, beside the listing for the same power:
+    // together they are every line, each once.
+    QFETCH(QLocale, locale);
+    QFETCH(QString, combined);
+    QFETCH(QStringList, reasons);
+    QVERIFY(WriteBytes(FProgram->Data("Antennas.tbl"), Catalogue));
+    const double total = 40.0000000000001; // arithmetic noise above 40
+    QLocale::setDefault(locale);
+    const QString text = CombinedPeakPowerText(total);
+    const QList<TUncarriedAntenna> rest = LoadUncarriedAntennas(total);
+    PinTestLocale();
+    QCOMPARE(text, combined);
+    QStringList got;
+    for (const TUncarriedAntenna& antenna : rest)
+        got << antenna.Reason;
+    QCOMPARE(got, reasons);
+    QCOMPARE(rest[0].Line, QStringLiteral("Low|Circular|QVX6|TBD|14000|0.50|39.999|1"));
+    TTxtTable matching;
+    LoadMatchingAntennas(total, matching);
+    QCOMPARE(matching.RowCount() + rest.size(), 4);
+    QCOMPARE(LoadUncarriedAntennas(1000).size(), 4);
+    QCOMPARE(LoadUncarriedAntennas(0).size(), 0);
 }
 
 void TestAntennaLogic::ratingThatIsNotANumber()
