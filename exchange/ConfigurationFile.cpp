@@ -179,7 +179,8 @@ QByteArray ConfigurationJson(const TConfiguration& configuration)
         root[Key("result")] = QJsonObject{{Key("partNumber"), r.PartNumber},
                                           {Key("description"), r.Description},
                                           {Key("priceLabel"), r.PriceLabel},
-                                          {Key("price"), r.Price}};
+                                          {Key("price"), r.Price},
+                                          {Key("priceAmount"), r.PriceAmount}};
     }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -236,7 +237,8 @@ TConfiguration ParseConfiguration(const QByteArray& json, const QString& path)
         if (root.Has("result")) {
             const TFields result = root.Object("result");
             configuration.Result = {result.Text("partNumber"), result.Text("description"),
-                                    result.Text("priceLabel"), result.Text("price")};
+                                    result.Text("priceLabel"), result.Text("price"),
+                                    result.Text("priceAmount")};
         }
     }
     c.Pages = configuration.Page - 1;

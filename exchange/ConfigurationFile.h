@@ -14,7 +14,8 @@ struct TSavedResult
     QString PartNumber;
     QString Description;
     QString PriceLabel; // "List Price" or "Reduced Rear Price", as page 5 shows it
-    QString Price;      // as page 5 showed it
+    QString Price;      // as page 5 showed it, in the saving host's money format
+    QString PriceAmount; // the amount as the order file writes it ("15325.00"), or "ERROR"
     bool operator==(const TSavedResult&) const = default;
 };
 

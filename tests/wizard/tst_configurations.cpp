@@ -1,0 +1,281 @@
+// Configurations kept in files: saved from the real window, opened again by
+// replaying the wizard on the current data tables.
+
+#include "exchange/ConfigurationFile.h"
+#include "ui/FileDialog.h"
+#include "WizardDriver.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QRadioButton>
+
+namespace {
+
+// The typical run as a file, written by hand: US channels 7 to 9, one analog
+// channel of 20000 W at 15 % aural and two digital ones of 5000 W (130.151 kW
+// combined: (sqrt(21428.57) + 2 sqrt(11489.68))^2 / 1000), the medium horizontal QVX10 (reduced rear 26800, standard tilt
+// 0.75), pattern C10R, tilt raised to 1.00 (code 4, 1600 more).
+const QByteArray Typical = R"({
+    "program": "QVX-Series PNB",
+    "formatVersion": 1,
+    "saved": "2026-12-12T09:30:00Z",
+    "page": 5,
+    "market": "North America",
+    "selection": "channels",
+    "channels": ["7", "8", "9"],
+    "channelPowers": [
+        {"channel": "7", "format": "Analog", "peakVisualPower": "20000", "auralPercent": "15", "digitalAveragePower": ""},
+        {"channel": "8", "format": "Digital", "peakVisualPower": "", "auralPercent": "", "digitalAveragePower": "5000"},
+        {"channel": "9", "format": "Digital", "peakVisualPower": "", "auralPercent": "", "digitalAveragePower": "5000"}
+    ],
+    "antenna": {"power": "Medium", "polarization": "Horizontal", "series": "QVX10"},
+    "pattern": "C10R",
+    "beamTilt": 1,
+    "result": {
+        "partNumber": "QVX10M4-HSC10R-73",
+        "description": "QVX-Series, Medium Power, Horizontally Polarized, 10-bay, Cardioid, reduced rear, with 1.00 beam tilt, for North American channel(s) 7, 8, 9",
+        "priceLabel": "Reduced Rear Price",
+        "price": "$28,400.00",
+        "priceAmount": "28400.00"
+    }
+})";
+
+struct TSummary
+{
+    QString Caption, PartNumber, Tilt, PriceLabel, Price, Description;
+    bool operator==(const TSummary&) const = default;
+};
+
+} // namespace
+
+class TestConfigurations : public QObject, public TWindowFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        SetUp();
+        FAsked.clear();
+        FAnswer.clear();
+        TFileDialog::SetAnswerer([this](const TFileDialog::TAsked& asked) {
+            FAsked << asked.Caption;
+            return FAnswer;
+        });
+    }
+    void cleanup()
+    {
+        TFileDialog::SetAnswerer(nullptr);
+        TearDown();
+        PinTestLocale();
+    }
+    void saveAndReopen_data();
+    void saveAndReopen();
+    void replayStops_data();
+    void replayStops();
+    void badFileLeavesTheWizard();
+    void saveOnlyFromPageTwo();
+
+private:
+    TSummary Summary() const
+    {
+        return {FDriver->Caption(), FDriver->Text("txtPartNumber"), FDriver->Text("txtBeamTilt"),
+                FWindow->findChild<QLabel*>("lblPrice")->text(), FDriver->Text("txtPrice"),
+                FWindow->findChild<QPlainTextEdit*>("memDescription")->toPlainText()};
+    }
+    QString Write(const QString& name, const QByteArray& json)
+    {
+        const QString path = FProgram->Path(name);
+        WriteBytes(path, json);
+        return path;
+    }
+    void EditTable(const char* file, const QByteArray& from, const QByteArray& to)
+    {
+        const QString path = FProgram->Data(QLatin1String(file));
+        QByteArray bytes = ReadBytes(path);
+        QVERIFY2(bytes.contains(from), from.constData());
+        QVERIFY(WriteBytes(path, bytes.replace(from, to)));
+    }
+
+    QString FAnswer;
+    QStringList FAsked;
+};
+
+void TestConfigurations::saveAndReopen_data()
+{
+    QTest::addColumn<int>("market");
+    QTest::addColumn<bool>("byFrequency");
+    QTest::addColumn<QList<int>>("channelRows"); // three adjacent channels
+    QTest::addColumn<QString>("partNumber");
+    const QList<int> us = {5, 6, 7};
+    const QList<int> first = {0, 1, 2};
+    QTest::newRow("US by channels") << 0 << false << us << "QVX10M4-HSC10R-73";
+    QTest::newRow("US by frequency") << 0 << true << us << "QVX10M4-HSC10R-73";
+    QTest::newRow("Europe by channels") << 1 << false << first << "QVX10M4-HSC10R-21E3";
+    QTest::newRow("Europe by frequency") << 1 << true << first << "QVX10M4-HSC10R-21E3";
+    QTest::newRow("Australia by channels") << 2 << false << first << "QVX10M4-HSC10R-6A3";
+    QTest::newRow("Australia by frequency") << 2 << true << first << "QVX10M4-HSC10R-6A3";
+}
+
+void TestConfigurations::saveAndReopen()
+{
+    QFETCH(int, market);
+    QFETCH(bool, byFrequency);
+    QFETCH(QList<int>, channelRows);
+    QFETCH(QString, partNumber);
+    Open();
+    // Page 1 as a user makes it.
+    const auto radios = [this](const char* group) {
+        return FWindow->findChild<QGroupBox*>(QLatin1String(group))->findChildren<QRadioButton*>();
+    };
+    QTest::mouseClick(radios("rgMarket").at(market), Qt::LeftButton);
+    if (byFrequency) {
+        QTest::mouseClick(radios("rgSelectionType").at(1), Qt::LeftButton);
+        for (const auto& [name, row] : {std::pair{"cbxBegFrequency", channelRows.first()},
+                                        std::pair{"cbxEndFrequency", channelRows.last()}}) {
+            auto* list = FDriver->Find<QComboBox>(QLatin1String(name));
+            list->setCurrentIndex(row);
+            emit list->activated(row);
+        }
+    } else {
+        for (int row : channelRows)
+            FDriver->CheckChannel(row);
+    }
+    FDriver->Click("btnNextToSecondPage");
+    FDriver->ChooseFormat(1, QStringLiteral("Analog"));
+    FDriver->TypePower(3, 1, QStringLiteral("20000"));
+    FDriver->TypePower(4, 1, QStringLiteral("15"));
+    for (int row : {2, 3}) {
+        FDriver->ChooseFormat(row, QStringLiteral("Digital"));
+        FDriver->TypePower(5, row, QStringLiteral("5000"));
+    }
+    FDriver->Click("btnNextToThirdPage");
+    FDriver->HighlightAntenna(3);
+    FDriver->Click("btnNextToFourthPage");
+    FDriver->SelectPattern(QStringLiteral("C10R"));
+    FDriver->Click("btnNextToFifthPage");
+    QVERIFY(FDriver->ChangeBeamTilt(QStringLiteral("1.00"), true));
+    const TSummary shown = Summary();
+    QCOMPARE(shown.PartNumber, partNumber);
+    QCOMPARE(shown.Price, QStringLiteral("$28,400.00"));
+
+    // Ctrl+S, the file dialog answered.
+    // (The offscreen platform leaves the closed dialog the active window.)
+    QApplication::setActiveWindow(FWindow.get());
+    FAnswer = FProgram->Path("saved"); // the extension is added
+    QTest::keyClick(FWindow.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(FAsked, QStringList{"Save Configuration"});
+    QVERIFY(QFileInfo::exists(FAnswer + ".qvx"));
+    const TConfiguration saved = LoadConfiguration(FAnswer + ".qvx");
+    QCOMPARE(saved.Result.PartNumber, partNumber);
+    QCOMPARE(saved.Result.PriceAmount, QStringLiteral("28400.00"));
+
+    // A new window opens it and lands on the same page 5.
+    FWindow->close();
+    FDriver.reset();
+    FWindow.reset();
+    AntennaDefinition = TAntennaDefinition();
+    Open();
+    QVERIFY(FWindow->OpenConfigurationFile(FAnswer + ".qvx"));
+    QCOMPARE(Summary(), shown);
+    QCOMPARE(FBoxes->Texts(), QStringList());
+}
+
+void TestConfigurations::replayStops_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("caption"); // where the wizard stops
+    QTest::addColumn<QString>("message");
+    const QString stopped = QStringLiteral("typical.qvx could be opened only up to this page, \"%1\": %2");
+    QTest::newRow("unchanged") << "" << "QVX Part Number" << "";
+    QTest::newRow("channel gone") << "channel" << "Select Channels"
+                                  << stopped.arg("Select Channels", "channel 8 is no longer in uschannels.tbl.");
+    QTest::newRow("range too wide") << "range" << "Select Channels"
+                                    << stopped.arg("Select Channels", "the range is no longer within 30 MHz.");
+    QTest::newRow("power row no longer valid") << "power" << "Calculate Total Peak Power"
+                                               << stopped.arg("Calculate Total Peak Power",
+                                                              "the channel powers are not complete for the page's rules.");
+    QTest::newRow("antenna gone") << "antenna" << "Select Antenna"
+                                  << stopped.arg("Select Antenna", "the antenna QVX10 Medium Horizontal is no longer in Antennas.tbl.");
+    QTest::newRow("antenna too weak") << "rating" << "Select Antenna"
+                                      << stopped.arg("Select Antenna", "the antenna QVX10 Medium Horizontal can no longer carry "
+                                                                       "the channels (Rated 100 kW peak; 130.151 kW needed).");
+    QTest::newRow("pattern no longer allowed") << "pattern" << "Select Azimuth Pattern"
+                                               << stopped.arg("Select Azimuth Pattern",
+                                                              "the pattern C10R is no longer offered for the antenna QVX10 Medium Horizontal.");
+    QTest::newRow("price changed") << "price" << "QVX Part Number"
+                                   << "The data tables have changed since typical.qvx was saved:\n\n"
+                                      "Reduced Rear Price: saved $28,400.00, now $28,600.00";
+}
+
+void TestConfigurations::replayStops()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, caption);
+    QFETCH(QString, message);
+    if (change == u"channel")
+        EditTable("uschannels.tbl", "8|180|186\r\n", "");
+    else if (change == u"range")
+        EditTable("uschannels.tbl", "9|186|192", "9|186|212");
+    else if (change == u"antenna")
+        EditTable("Antennas.tbl", "Medium|Horizontal|QVX10|24800|26800|0.75|150|82.5\r\n", "");
+    else if (change == u"rating")
+        EditTable("Antennas.tbl", "QVX10|24800|26800|0.75|150|", "QVX10|24800|26800|0.75|100|");
+    else if (change == u"pattern")
+        EditTable("AntennaPatternMatches.tbl", "Medium|Horizontal|C10R\r\n", "");
+    else if (change == u"price")
+        EditTable("Antennas.tbl", "QVX10|24800|26800|", "QVX10|24800|27000|");
+    QByteArray json = Typical;
+    if (change == u"power")
+        json.replace("\"digitalAveragePower\": \"5000\"}\n", "\"digitalAveragePower\": \"five\"}\n");
+    Open();
+    const bool whole = FWindow->OpenConfigurationFile(Write("typical.qvx", json));
+    QCOMPARE(FDriver->Caption(), caption);
+    QCOMPARE(FBoxes->Texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(whole, message.isEmpty() || change == u"price");
+    if (caption == u"QVX Part Number")
+        QCOMPARE(FDriver->Text("txtPartNumber"), QStringLiteral("QVX10M4-HSC10R-73"));
+}
+
+void TestConfigurations::badFileLeavesTheWizard()
+{
+    Open();
+    QVERIFY(FWindow->OpenConfigurationFile(Write("typical.qvx", Typical)));
+    FDriver->Click("btnBackToFourthPage");
+    FDriver->Click("btnBackToThirdPage");
+    FDriver->HighlightAntenna(5);
+    const QString bad = Write("bad.qvx", QByteArray(Typical).replace("\"formatVersion\": 1", "\"formatVersion\": 3"));
+    QVERIFY(!FWindow->OpenConfigurationFile(bad));
+    QCOMPARE(FBoxes->Texts(), QStringList{QStringLiteral("Cannot open the configuration %1: it has format version 3; "
+                                                         "this program reads version 1.")
+                                              .arg(QDir::toNativeSeparators(bad))});
+    QCOMPARE(FDriver->Caption(), QStringLiteral("Select Antenna"));
+    QCOMPARE(FDriver->AntennaGrid()->Row(), 5);
+}
+
+void TestConfigurations::saveOnlyFromPageTwo()
+{
+    Open();
+    auto* save = FWindow->findChild<QAction*>("actSaveConfiguration");
+    QVERIFY(!save->isEnabled());
+    QTest::keyClick(FWindow.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(FAsked, QStringList());
+    for (int row : {5, 6, 7})
+        FDriver->CheckChannel(row);
+    FDriver->Click("btnNextToSecondPage");
+    QVERIFY(save->isEnabled());
+    // Page 2 half done: saved as typed, reopened on page 2 as it was left.
+    FDriver->ChooseFormat(1, QStringLiteral("Digital"));
+    FDriver->TypePower(5, 1, QStringLiteral("1234.5"));
+    FAnswer = FProgram->Path("half.qvx");
+    QTest::keyClick(FWindow.get(), Qt::Key_S, Qt::ControlModifier);
+    FDriver->Click("btnBackToFirstPage");
+    QVERIFY(FWindow->OpenConfigurationFile(FAnswer));
+    QCOMPARE(FDriver->Caption(), QStringLiteral("Calculate Total Peak Power"));
+    QCOMPARE(FDriver->PowerGrid()->Cell(5, 1).toString(), QStringLiteral("1234.5"));
+    QCOMPARE(FDriver->PowerGrid()->Cell(2, 2).toString(), QString());
+    QVERIFY(!FDriver->Button("btnNextToThirdPage")->isEnabled());
+}
+
+QVX_GUI_TEST_MAIN(TestConfigurations)
+#include "tst_configurations.moc"
