@@ -4,6 +4,7 @@
 #include "core/KestroLib.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -177,7 +178,8 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        // No selection; the focus mark of the current cell stays.
+        option->state &= ~QStyle::State_Selected;
         if (!index.data(Qt::ForegroundRole).isValid()) {
             const QColor color = FGrid->Column(index.column() + 1).TextColor;
             if (color.isValid())
@@ -372,6 +374,22 @@ QModelIndex TEditGrid::NextEditable(const QModelIndex& from, bool forward) const
             return model()->index(row, col);
     }
     return QModelIndex();
+}
+
+void TEditGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableWidget::focusInEvent(event);
+    const bool forward = event->reason() == Qt::TabFocusReason;
+    if (!forward && event->reason() != Qt::BacktabFocusReason)
+        return;
+    // Tabbed into: the first (last) editable cell, with its editor open.
+    const QModelIndex first = NextEditable(QModelIndex(), forward);
+    if (!first.isValid())
+        return; // nothing to edit: the current cell keeps the focus mark
+    if (first != currentIndex())
+        setCurrentIndex(first); // opens its editor
+    else if (!FEditor)
+        edit(first);
 }
 
 void TEditGrid::keyPressEvent(QKeyEvent* event)

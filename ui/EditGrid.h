@@ -54,7 +54,9 @@ private:
 //
 // Editing starts on a click or on typing into the current cell; Tab and
 // Shift+Tab move between editable cells and leave the grid after the last
-// (first) one. Read-only cells open no editor. There is no selection: only
+// (first) one; coming into the grid with Tab (Shift+Tab) opens the first
+// (last) editable cell. The current cell of a grid that has the focus is
+// marked. Read-only cells open no editor. There is no selection: only
 // the edited cell is current. Columns and rows cannot be resized or moved.
 //
 // CellEdit is emitted after every change of a cell's content by the user:
@@ -131,6 +133,7 @@ signals:
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyboardSearch(const QString& search) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,8 +1,11 @@
 #include "ui/MessageBox.h"
 
 #include "core/Errors.h"
+#include "ui/ProgramFont.h"
+#include "ui/ShownText.h"
 
 #include <QApplication>
+#include <QCursor>
 
 namespace {
 
@@ -11,6 +14,36 @@ TMessageBox::TAnswerer& Answerer()
     static TMessageBox::TAnswerer answerer;
     return answerer;
 }
+
+// While a box is up the pointer is the normal arrow: the busy cursors of the
+// work that led to the box are taken off and put back, in their order, when
+// the box has been answered.
+class TNormalCursorWhileShown
+{
+public:
+    TNormalCursorWhileShown()
+    {
+        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            return;
+        while (const QCursor* cursor = QGuiApplication::overrideCursor()) {
+            FSaved.prepend(*cursor);
+            QGuiApplication::restoreOverrideCursor();
+        }
+    }
+    ~TNormalCursorWhileShown()
+    {
+        for (const QCursor& cursor : std::as_const(FSaved))
+            QGuiApplication::setOverrideCursor(cursor);
+    }
+    TNormalCursorWhileShown(const TNormalCursorWhileShown&) = delete;
+    TNormalCursorWhileShown& operator=(const TNormalCursorWhileShown&) = delete;
+
+private:
+    QList<QCursor> FSaved; // the bottom of the stack first
+};
+
+// A longer text (a line of a broken data file named in an error) is shown cut.
+constexpr qsizetype MaxShownChars = 2000;
 
 } // namespace
 
@@ -22,9 +55,12 @@ void TMessageBox::SetAnswerer(TAnswerer answerer)
 QMessageBox::StandardButton TMessageBox::Show(const TShown& box,
                                               QMessageBox::StandardButton defaultButton)
 {
+    const TNormalCursorWhileShown normalCursor;
     if (Answerer())
         return Answerer()(box);
-    QMessageBox dialog(box.Icon, box.Title, box.Text, box.Buttons, QApplication::activeWindow());
+    QMessageBox dialog(box.Icon, box.Title, ShownText(box.Text, MaxShownChars), box.Buttons,
+                       QApplication::activeWindow());
+    dialog.setFont(ProgramFont());
     dialog.setDefaultButton(defaultButton);
     return QMessageBox::StandardButton(dialog.exec());
 }

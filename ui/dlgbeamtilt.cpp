@@ -1,5 +1,7 @@
 #include "ui/dlgbeamtilt.h"
 
+#include "ui/ProgramFont.h"
+
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -28,6 +30,8 @@ TfrmBeamTilt::TfrmBeamTilt(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmBeamTilt"));
     setWindowTitle(QStringLiteral("Change Beam Tilt"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // A window of its own does not take the main window's font: it is set.
+    setFont(ProgramFont());
 
     txtCurrentBeamTilt = new QLineEdit(this);
     txtCurrentBeamTilt->setObjectName(QStringLiteral("txtCurrentBeamTilt"));

@@ -1,5 +1,6 @@
 #include "ui/splash.h"
 
+#include "ui/ProgramFont.h"
 #include "ui/RtfReader.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ TfrmSplash::TfrmSplash(bool okVisible, QWidget* parent)
     InitSplashResources();
     setObjectName(QStringLiteral("frmSplash"));
     setFixedSize(ClientWidth, ClientHeight);
+    setFont(ProgramFont());
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));

@@ -4,8 +4,10 @@
 #include "core/KestroLib.h"
 #include "exchange/OrderFile.h"
 #include "exchange/PriceImport.h"
+#include "ui/BusyCursor.h"
 #include "ui/MessageBox.h"
 #include "ui/ImpGrid.h"
+#include "ui/ProgramFont.h"
 #include "ui/splash.h"
 #include "wizard/AntennaLogic.h"
 
@@ -60,11 +62,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(ClientWidth, ClientHeight);
-    // The pages are laid out in pixels for a small 8-point window font.
-    QFont small = font();
-    small.setPointSize(8);
-    small.setStretch(QFont::SemiCondensed);
-    setFont(small);
+    // The pages are laid out in pixels for the program's small font.
+    setFont(ProgramFont());
     BuildFrame();
     RunHandler([this] { FormCreate(); });
     SyncNavigation();
@@ -80,6 +79,7 @@ void TfrmMain::BuildFrame()
     menu->setFixedHeight(MenuHeight);
     QMenu* file = menu->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("PopupMenu1"));
+    BuildConfigurationMenu(file);
     QAction* exit = file->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("Exit1"));
     connect(exit, &QAction::triggered, this, &TfrmMain::Exit1Click);
@@ -204,6 +204,7 @@ void TfrmMain::SyncNavigation()
         FNextButtons[page - 1]->setEnabled(FNavigation.NextEnabled(page));
         FBackButtons[page - 1]->setEnabled(TNavigation::BackEnabled(page));
     }
+    UpdateConfigurationActions();
 }
 
 void TfrmMain::FormCreate()
@@ -279,6 +280,7 @@ void TfrmMain::btnNextToSecondPageClick()
     RunHandler([this] {
         FNavigation.SetNextEnabled(2, false);
         SyncNavigation();
+        TakeChannelChoices();
         RecordChannelRange();
         BuildChannelPowerRows();
         FNavigation.ShowPage(2);
@@ -291,7 +293,9 @@ void TfrmMain::btnNextToThirdPageClick()
     if (!FNavigation.NextEnabled(2))
         return;
     RunHandler([this] {
-        const double total = CombinedPeakPower(ChannelPowerRows(FPowerRows));
+        FChoices.Pages = 2;
+        FChoices.PowerRows = ChannelPowerRows(FPowerRows);
+        const double total = CombinedPeakPower(FChoices.PowerRows);
         ShowMatchingAntennas(total);
         FNavigation.ShowPage(3);
     });
@@ -302,15 +306,22 @@ void TfrmMain::btnNextToFourthPageClick()
 {
     if (!FNavigation.NextEnabled(3))
         return;
-    // The busy cursor while the pictures load, restored whatever happens.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    RunHandler([this] {
-        BuildPatternList();
-        StoreSelectedAntenna(AntennaDefinition, FAntennaTable, grdAntennas->Row());
-        ResetPatternDetails();
-        FNavigation.ShowPage(4);
-    });
-    QApplication::restoreOverrideCursor();
+    {
+        // The busy cursor while the pictures load, restored whatever happens;
+        // an error box shows the normal one.
+        const TBusyCursor busy;
+        RunHandler([this] {
+            const qsizetype entry = grdAntennas->Row() - 1;
+            FChoices.Pages = 3;
+            FChoices.Antenna = AntennaKeyOf(FAntennaTable, entry);
+            FChoices.AntennaLine = FAntennaTable.Rows.at(entry);
+            BuildPatternList();
+            StoreSelectedAntenna(AntennaDefinition, FAntennaTable, grdAntennas->Row());
+            FChoices.BeamTilt = AntennaDefinition.BeamTilt;
+            ResetPatternDetails();
+            FNavigation.ShowPage(4);
+        });
+    }
     SyncNavigation();
 }
 
@@ -319,6 +330,8 @@ void TfrmMain::btnNextToFifthPageClick()
     if (!FNavigation.NextEnabled(4))
         return;
     RunHandler([this] {
+        if (!TakePatternChoice())
+            return; // Next is disabled without a pattern
         FillSummaryPage();
         FNavigation.ShowPage(5);
     });

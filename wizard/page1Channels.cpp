@@ -5,6 +5,7 @@
 #include "wizard/main.h"
 
 #include "ui/MPLabel.h"
+#include "ui/ShownText.h"
 #include "ui/MessageBox.h"
 
 #include <QButtonGroup>
@@ -31,6 +32,11 @@ QColor RangeColour(TRangeColour colour)
         return QColor(0, 0, 128);
     }
 }
+
+// A row of a channel table this long cannot be a channel, and laying out all
+// of its text would stall the lists on every click: they show it cut. What
+// the range checks read stays as the table gives it.
+constexpr qsizetype MaxShownChars = 100;
 
 QButtonGroup* RadioGroup(QGroupBox* box, const QStringList& items)
 {
@@ -99,7 +105,10 @@ void TfrmMain::BuildChannelPage(QWidget* page)
     cbxEndFrequency->setObjectName(QStringLiteral("cbxEndFrequency"));
     endLabel->setBuddy(cbxEndFrequency);
     for (QComboBox* list : {cbxBegFrequency, cbxEndFrequency}) {
+        // A list of about twelve entries with a scroll bar, never a menu as
+        // tall as the screen, whatever the style.
         list->setMaxVisibleItems(12);
+        list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
         connect(list, &QComboBox::activated, this, [this] { cbxFrequencyChange(); });
     }
     frequencyLayout->addWidget(begLabel);
@@ -158,7 +167,7 @@ void TfrmMain::LoadChannelList(quint8 market)
     lbxChannels->setUpdatesEnabled(false);
     lbxChannels->clear();
     for (const QString& text : items) {
-        auto* item = new QListWidgetItem(text, lbxChannels);
+        auto* item = new QListWidgetItem(ShownText(text, MaxShownChars), lbxChannels);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
@@ -170,12 +179,15 @@ void TfrmMain::LoadFrequencyLists(quint8 market)
     const TFrequencyLists lists = ::LoadFrequencyLists(market);
     const QSignalBlocker quietBeg(cbxBegFrequency);
     const QSignalBlocker quietEnd(cbxEndFrequency);
-    cbxBegFrequency->clear();
-    cbxBegFrequency->addItems(lists.Beginning);
-    cbxBegFrequency->setCurrentIndex(-1);
-    cbxEndFrequency->clear();
-    cbxEndFrequency->addItems(lists.Ending);
-    cbxEndFrequency->setCurrentIndex(-1);
+    // Each entry keeps the whole text for the range checks.
+    const auto fill = [](QComboBox* list, const QStringList& texts) {
+        list->clear();
+        for (const QString& text : texts)
+            list->addItem(ShownText(text, MaxShownChars), text);
+        list->setCurrentIndex(-1);
+    };
+    fill(cbxBegFrequency, lists.Beginning);
+    fill(cbxEndFrequency, lists.Ending);
 }
 
 void TfrmMain::rgMarketClick(int index)
@@ -236,7 +248,7 @@ std::optional<QString> TfrmMain::ChosenText(const QComboBox* list) const
 {
     if (list->currentIndex() < 0)
         return std::nullopt;
-    return list->currentText();
+    return list->currentData().toString();
 }
 
 bool TfrmMain::CheckChannelRange()
@@ -256,8 +268,18 @@ bool TfrmMain::CheckFrequencyRange()
     return check.Valid;
 }
 
+// The page's choices into the record that the following pages read.
+void TfrmMain::TakeChannelChoices()
+{
+    FChoices.Pages = 1;
+    FChoices.Market = Market;
+    FChoices.SelectionType = SelectionType;
+    FChoices.Channels = SelectionType == 0 ? CheckedChannels(ChannelChecks(), FChannelTable) : QStringList();
+    FChoices.BeginFrequency = SelectionType == 1 ? ChosenText(cbxBegFrequency) : std::nullopt;
+    FChoices.EndFrequency = SelectionType == 1 ? ChosenText(cbxEndFrequency) : std::nullopt;
+}
+
 void TfrmMain::RecordChannelRange()
 {
-    ::RecordChannelRange(AntennaDefinition, SelectionType, ChannelChecks(),
-                         ChosenText(cbxBegFrequency), ChosenText(cbxEndFrequency), FChannelTable);
+    ::RecordChannelRange(AntennaDefinition, FChoices, FChannelTable);
 }

@@ -5,6 +5,7 @@
 
 #include "ui/EditGrid.h"
 #include "ui/RtfReader.h"
+#include "ui/ShownText.h"
 #include "ui/rtflabel.h"
 
 #include <QFrame>
@@ -15,6 +16,7 @@
 namespace {
 
 const QColor Grey(128, 128, 128);
+constexpr qsizetype MaxShownChars = 100;
 
 } // namespace
 
@@ -63,10 +65,8 @@ void TfrmMain::BuildPowerPage(QWidget* page)
 
 void TfrmMain::BuildChannelPowerRows()
 {
-    const QList<qsizetype> chosen =
-        SelectedChannelRows(SelectionType, ChannelChecks(), ChosenText(cbxBegFrequency),
-                            ChosenText(cbxEndFrequency), FChannelTable);
-    ::BuildChannelPowerRows(FChannelTable, chosen, Market, FSelectedChannelTable, FPowerRows);
+    const QList<qsizetype> chosen = SelectedChannelRows(FChoices, FChannelTable);
+    ::BuildChannelPowerRows(FChannelTable, chosen, FChoices.Market, FSelectedChannelTable, FPowerRows);
     grdChannels->SetRows(FPowerRows.Rows());
     ShowPowerRows(1, FPowerRows.Rows());
 }
@@ -77,8 +77,12 @@ void TfrmMain::ShowPowerRows(int fromRow, int toRow)
     for (int r = fromRow; r <= toRow; ++r) {
         for (int c = 1; c <= TChannelPowerGrid::Cols; ++c) {
             const TPowerCell& cell = FPowerRows.At(c, r);
-            if (grdChannels->Cell(c, r) != cell.Value)
-                grdChannels->SetCell(c, r, cell.Value);
+            // A channel of an overlong table row is shown cut; nothing reads
+            // the read-only Channel column back.
+            const QVariant shown =
+                c == 1 ? QVariant(ShownText(cell.Value.toString(), MaxShownChars)) : cell.Value;
+            if (grdChannels->Cell(c, r) != shown)
+                grdChannels->SetCell(c, r, shown);
             if (c == 1)
                 continue; // the Channel column is read-only as a whole
             grdChannels->SetCellReadOnly(c, r, cell.Locked ? TEditGrid::roOn : TEditGrid::roOff);

@@ -3,18 +3,54 @@
 #include "core/KestroLib.h"
 #include "core/TxtTable.h"
 #include "ui/MessageBox.h"
+#include "ui/ProgramFont.h"
 #include "ui/splash.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
+
+namespace {
+
+// The window with its frame (title bar and borders) centred on the screen.
+// Without a window manager there is no frame and the window itself is centred.
+void CentreOnScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
+}
+
+// Until the shown window is on the screen, at most for the given time: a
+// window manager has put its frame around it then.
+void WaitUntilExposed(const QWidget& window, std::chrono::milliseconds limit)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const QWindow* handle = window.windowHandle();
+        if (!handle || handle->isExposed() || waited.elapsed() >= limit.count())
+            return;
+        QThread::msleep(5);
+    }
+}
+
+} // namespace
 
 std::unique_ptr<TProgram> StartProgram(std::chrono::milliseconds splashHold)
 {
     // Library values before any window.
     KestroLibInitialize();
     SetLoadErrorReporter([](const QString& text) { TMessageBox::Error(text); });
+    UseProgramFont(); // one font in every window
 
     // The splash picture, painted at once and held.
     auto splash = std::make_unique<TfrmSplash>(false);
@@ -32,13 +68,13 @@ std::unique_ptr<TProgram> StartProgram(std::chrono::milliseconds splashHold)
     program->Main->SetBeamTiltDialog(program->BeamTilt.get());
     splash.reset();
 
-    // Shown centred on the screen.
+    // Shown centred on the screen: the frame that a window manager adds is
+    // known only once the window is shown, so it is centred again then.
     TfrmMain& frmMain = *program->Main;
-    if (const QScreen* screen = frmMain.screen()) {
-        QRect frame = frmMain.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        frmMain.move(frame.topLeft());
-    }
+    CentreOnScreen(frmMain);
     frmMain.show();
+    WaitUntilExposed(frmMain, std::chrono::milliseconds(500));
+    if (frmMain.frameGeometry() != frmMain.geometry())
+        CentreOnScreen(frmMain);
     return program;
 }

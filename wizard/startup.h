@@ -1,10 +1,10 @@
 #pragma once
 
 // The program's start-up, in its fixed order: library values, load-error
-// reporter, splash shown and painted, the splash hold, application name, main
-// window with its creation handler, beam tilt dialog, splash destroyed, main
-// window centred and shown. main() runs it with the half-second hold and then
-// the event loop.
+// reporter, the program's font for every window, splash shown and painted,
+// the splash hold, application name, main window with its creation handler,
+// beam tilt dialog, splash destroyed, main window centred and shown. main()
+// runs it with the half-second hold and then the event loop.
 
 #include "ui/dlgbeamtilt.h"
 #include "wizard/main.h"

@@ -87,6 +87,21 @@ private slots:
         dlg.hide();
     }
 
+    // The main window's font, 8 points semi-condensed, in all of the dialog
+    // (a window of its own, which would not take it from its parent).
+    void programFont()
+    {
+        QWidget mainWindow;
+        TfrmBeamTilt dlg(&mainWindow);
+        QList<QWidget*> widgets = dlg.findChildren<QWidget*>();
+        widgets.prepend(&dlg);
+        for (const QWidget* w : std::as_const(widgets)) {
+            QCOMPARE(w->font().pointSize(), 8);
+            QCOMPARE(w->font().stretch(), int(QFont::SemiCondensed));
+        }
+        QVERIFY(Current(dlg)->font().bold());
+    }
+
     void ending_data()
     {
         QTest::addColumn<QString>("how");

@@ -10,6 +10,9 @@
 #include <QScreen>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
 // A control that keeps every key press to itself.
@@ -173,6 +176,28 @@ private slots:
         QCOMPARE(word.Typed(), QStringLiteral("R"));
     }
 
+    // The closing thanks read as two balanced lines in the narrow panel: each
+    // of its two paragraphs stays on one line.
+    void creditsClosingLines()
+    {
+        TfrmSplash frm(true);
+        frm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frm));
+        Type(&frm, QStringLiteral("KRFG"));
+        QTextEdit* text = CreditsText(frm);
+        text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
+        QTest::qWait(20);
+        QList<qreal> widths;
+        for (const char* closing : {"Thank you for choosing", "a QVX-Series antenna."}) {
+            const QTextBlock block = text->document()->find(QString::fromLatin1(closing)).block();
+            QCOMPARE(block.text(), QString::fromLatin1(closing));
+            QCOMPARE(block.layout()->lineCount(), 1);
+            widths << block.layout()->lineAt(0).naturalTextWidth();
+        }
+        QVERIFY2(qMin(widths[0], widths[1]) > 0.8 * qMax(widths[0], widths[1]),
+                 qPrintable(QStringLiteral("%1 / %2").arg(widths[0]).arg(widths[1])));
+    }
+
     void creditsPanel()
     {
         TfrmSplash frm(true);
@@ -235,6 +260,9 @@ private slots:
         QVERIFY(ok->geometry().left() < 299 / 4);
         QVERIFY(ok->geometry().top() > 199 * 3 / 4);
         QVERIFY(ok->geometry().bottom() < 199);
+        // The main window's font: 8 points, semi-condensed.
+        QCOMPARE(ok->font().pointSize(), 8);
+        QCOMPARE(ok->font().stretch(), int(QFont::SemiCondensed));
     }
 
     void closing_data()

@@ -4,6 +4,8 @@
 #include "ui/ButtonEdit.h"
 #include "ui/EditGrid.h"
 #include "ui/ImpGrid.h"
+#include "ui/MessageBox.h"
+#include "ui/ShownText.h"
 #include "ui/MPLabel.h"
 #include "ui/RtfReader.h"
 #include "ui/rtflabel.h"
@@ -16,6 +18,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -164,6 +167,16 @@ private slots:
     void editGridSpinTypingAndKeys();
     void editGridSpinRepeats();
     void editGridHandlerLocksEditedCell();
+    void editGridTabIntoGrid_data();
+    void editGridTabIntoGrid();
+    void editGridFocusMark();
+
+    // TMessageBox
+    void messageBoxShowsTheNormalCursor();
+    void shownText_data();
+    void shownText();
+    void messageBoxCutsOverlongText_data();
+    void messageBoxCutsOverlongText();
 };
 
 void TestWidgets::cleanup()
@@ -1106,6 +1119,162 @@ void TestWidgets::editGridHandlerLocksEditedCell()
     QTest::keyClicks(&grid, "5");
     QVERIFY(!grid.ActiveEditor());
     QCOMPARE(grid.Cell(3, 1).toString(), QString());
+}
+
+// Coming in with Tab (Shift+Tab) opens the first (last) editable cell, also
+// when the grid was left from another cell.
+void TestWidgets::editGridTabIntoGrid_data()
+{
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<QPoint>("leftAt"); // the cell current when the grid was left; (0, 0): none
+    QTest::addColumn<QPoint>("landsOn");
+    QTest::newRow("Tab, first time") << true << QPoint(0, 0) << QPoint(2, 1);
+    QTest::newRow("Tab, left at the last cell") << true << QPoint(5, 2) << QPoint(2, 1);
+    QTest::newRow("Tab, left in the middle") << true << QPoint(4, 1) << QPoint(2, 1);
+    QTest::newRow("Shift+Tab, first time") << false << QPoint(0, 0) << QPoint(5, 2);
+    QTest::newRow("Shift+Tab, left at the first cell") << false << QPoint(2, 1) << QPoint(5, 2);
+}
+
+void TestWidgets::editGridTabIntoGrid()
+{
+    QFETCH(bool, forward);
+    QFETCH(QPoint, leftAt);
+    QFETCH(QPoint, landsOn);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QPushButton("Before", &window);
+    auto* grid = new TEditGrid(&window);
+    auto* after = new QPushButton("After", &window);
+    layout->addWidget(before);
+    layout->addWidget(grid);
+    layout->addWidget(after);
+    SetUpChannelGrid(*grid, 2);
+    grid->setMinimumSize(492, 119);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    if (!leftAt.isNull()) {
+        ClickCell(*grid, leftAt.x(), leftAt.y());
+        QTRY_VERIFY(grid->ActiveEditor());
+        if (auto* list = qobject_cast<QComboBox*>(grid->ActiveEditor()))
+            list->hidePopup();
+        after->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(!grid->ActiveEditor());
+    }
+    QPushButton* from = forward ? before : after;
+    from->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(from, forward ? Qt::Key_Tab : Qt::Key_Backtab);
+    QCOMPARE(QPoint(grid->currentIndex().column() + 1, grid->currentIndex().row() + 1), landsOn);
+    QVERIFY(grid->ActiveEditor());
+    QTRY_VERIFY(grid->ActiveEditor()->hasFocus());
+}
+
+// The current cell of a grid that has the focus without an open editor (all
+// cells read-only here) is marked; without the focus it is not.
+void TestWidgets::editGridFocusMark()
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* grid = new TEditGrid(&window);
+    auto* other = new QPushButton("Other", &window);
+    layout->addWidget(grid);
+    layout->addWidget(other);
+    grid->SetColumn(1, "Channel", 69, true, Navy, TEditGrid::ekText);
+    grid->SetColumn(2, "Format", 83, true, Black, TEditGrid::ekText);
+    grid->SetRows(2);
+    grid->SetCell(1, 1, QString());
+    grid->SetCell(2, 1, QString());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    const QRect cell = grid->visualRect(grid->model()->index(0, 1));
+    const auto cellPicture = [&] { return grid->viewport()->grab(cell).toImage(); };
+
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    const QImage unfocused = cellPicture();
+    other->clearFocus();
+    QTest::keyClick(other, Qt::Key_Tab); // on to the grid
+    QTRY_VERIFY(grid->hasFocus());
+    QVERIFY(!grid->ActiveEditor());
+    QVERIFY(cellPicture() != unfocused);
+    other->setFocus();
+    QTRY_VERIFY(!grid->hasFocus());
+    QCOMPARE(cellPicture(), unfocused);
+}
+
+// While a box is up the pointer is the normal one; the busy cursors of the
+// work behind it come back afterwards, in their order.
+void TestWidgets::messageBoxShowsTheNormalCursor()
+{
+    QList<const QCursor*> seen;
+    TMessageBox::SetAnswerer([&seen](const TMessageBox::TShown&) {
+        seen << QGuiApplication::overrideCursor();
+        return QMessageBox::Ok;
+    });
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    TMessageBox::ProgramError("Cannot open file x.gif");
+    TMessageBox::SetAnswerer(nullptr);
+    QCOMPARE(seen, QList<const QCursor*>{nullptr});
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    QGuiApplication::restoreOverrideCursor();
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QGuiApplication::restoreOverrideCursor();
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void TestWidgets::shownText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxChars");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty") << "" << 5 << "";
+    QTest::newRow("shorter") << "7 (174" << 10 << "7 (174";
+    QTest::newRow("just fits") << "abcde" << 5 << "abcde";
+    QTest::newRow("one too many") << "abcdef" << 5 << QString("abcd") + QChar(0x2026);
+    QTest::newRow("one character") << "ab" << 1 << QString(QChar(0x2026));
+    QTest::newRow("3 MB") << QString(3'000'000, u'9') << 8 << QString("9999999") + QChar(0x2026);
+}
+
+void TestWidgets::shownText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, maxChars);
+    QFETCH(QString, shown);
+    QCOMPARE(ShownText(text, maxChars), shown);
+}
+
+void TestWidgets::messageBoxCutsOverlongText_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("shownLength");
+    QTest::addColumn<bool>("ellipsis");
+    QTest::newRow("short") << 20 << 20 << false;
+    QTest::newRow("2000 characters") << 2000 << 2000 << false;
+    QTest::newRow("2001 characters") << 2001 << 2000 << true;
+    QTest::newRow("4 MB") << 4'000'000 << 2000 << true;
+}
+
+// The real box (no answerer): an overlong text is shown cut, with an ellipsis.
+void TestWidgets::messageBoxCutsOverlongText()
+{
+    QFETCH(int, length);
+    QFETCH(int, shownLength);
+    QFETCH(bool, ellipsis);
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shown = box->text();
+        box->done(QMessageBox::Ok);
+    });
+    TMessageBox::Information(QString(length, u'x'));
+    QCOMPARE(shown.size(), shownLength);
+    QCOMPARE(shown.endsWith(QChar(0x2026)), ellipsis);
+    QVERIFY(shown.startsWith(QStringLiteral("xxxxxxxxxx")));
 }
 
 QVX_GUI_TEST_MAIN(TestWidgets)

@@ -3,7 +3,9 @@
 
 #include "exchange/OrderFile.h"
 #include "ui/EditGrid.h"
+#include "ui/MessageBox.h"
 #include "wizard/main.h"
+#include "wizard/startup.h"
 #include "WizardDriver.h"
 
 #include <QButtonGroup>
@@ -15,6 +17,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QStyle>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTextEdit>
@@ -38,6 +43,12 @@ private slots:
     void closeWritesTheOrderFile();
     void closeWhenTheOrderFileCannotBeWritten_data();
     void closeWhenTheOrderFileCannotBeWritten();
+    void startUpFontAndPlace();
+    void normalCursorInErrorBoxOfPageThree();
+    void tabIntoThePowerGrid();
+    void frequencyListsScroll_data();
+    void frequencyListsScroll();
+    void overlongChannelRowShownCut();
 
 private:
     template <typename T> T* Find(const char* name) { return FDriver->Find<T>(QLatin1String(name)); }
@@ -328,6 +339,180 @@ void TestMainWindow::closeWhenTheOrderFileCannotBeWritten()
     } else {
         QVERIFY(!QFile::exists(OrderFilePath()));
     }
+}
+
+// The program's start-up: every window in the main window's font (8 points,
+// semi-condensed), and the main window centred on the screen with its frame
+// (there is none on this platform).
+void TestMainWindow::startUpFontAndPlace()
+{
+    const QFont appFont = QApplication::font();
+    const QString folder = ExePath;
+    std::unique_ptr<TProgram> program = StartProgram(std::chrono::milliseconds(0));
+    const QFont mainFont = program->Main->font();
+    const QFont dialogFont = program->BeamTilt->font();
+    const QFont boxFont = QApplication::font("QMessageBox");
+    const QRect frame = program->Main->frameGeometry();
+    const QRect screen = program->Main->screen()->availableGeometry();
+    program->Main->close();
+    program.reset();
+    QApplication::setFont(appFont);
+    SetExePath(folder);
+    QCOMPARE(mainFont.pointSize(), 8);
+    QCOMPARE(mainFont.stretch(), int(QFont::SemiCondensed));
+    QCOMPARE(dialogFont, mainFont);
+    QCOMPARE(boxFont, mainFont);
+    const QPoint off = frame.center() - screen.center();
+    QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1,
+             qPrintable(QStringLiteral("%1, %2").arg(off.x()).arg(off.y())));
+}
+
+// Next on page 3 with a pattern picture missing: the error box shows the
+// normal cursor, not the busy one, and so does the page after it.
+void TestMainWindow::normalCursorInErrorBoxOfPageThree()
+{
+    Open();
+    Check(5, true);
+    QTest::mouseClick(Button("btnNextToSecondPage"), Qt::LeftButton);
+    FDriver->ChooseFormat(1, QStringLiteral("Digital"));
+    FDriver->TypePower(5, 1, QStringLiteral("1000"));
+    QTest::mouseClick(Button("btnNextToThirdPage"), Qt::LeftButton);
+    QCOMPARE(Find<QStackedWidget>("Wizard")->currentIndex(), 2);
+    for (const QString& name : QDir(ImagesPath).entryList({QStringLiteral("*.gif")}))
+        QVERIFY(QFile::remove(ImagesPath + name));
+    QList<const QCursor*> cursors;
+    TMessageBox::SetAnswerer([&cursors](const TMessageBox::TShown&) {
+        cursors << QGuiApplication::overrideCursor();
+        return QMessageBox::Ok;
+    });
+    QTest::mouseClick(Button("btnNextToFourthPage"), Qt::LeftButton);
+    QCOMPARE(cursors, QList<const QCursor*>{nullptr});
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QCOMPARE(Find<QStackedWidget>("Wizard")->currentIndex(), 2);
+}
+
+// Page 2: Tab from Next comes into the grid at the first cell that can be
+// edited (the format of the first channel), Shift+Tab from Back at the last
+// one (the average power of the last channel).
+void TestMainWindow::tabIntoThePowerGrid()
+{
+    Open();
+    Check(5, true);
+    Check(6, true);
+    QTest::mouseClick(Button("btnNextToSecondPage"), Qt::LeftButton);
+    auto* grid = Find<TEditGrid>("grdChannels");
+    for (int row : {1, 2}) {
+        FDriver->ChooseFormat(row, QStringLiteral("Digital"));
+        FDriver->TypePower(5, row, QStringLiteral("1000"));
+    }
+    QPushButton* next = Button("btnNextToThirdPage");
+    QVERIFY(next->isEnabled());
+    const auto current = [grid] {
+        return QPoint(grid->currentIndex().column() + 1, grid->currentIndex().row() + 1);
+    };
+    next->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(next, Qt::Key_Tab);
+    QCOMPARE(current(), QPoint(2, 1));
+    QVERIFY(qobject_cast<QComboBox*>(grid->ActiveEditor()));
+    QTRY_VERIFY(grid->ActiveEditor()->hasFocus());
+
+    QPushButton* back = Button("btnBackToFirstPage");
+    back->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(back, Qt::Key_Backtab);
+    QCOMPARE(current(), QPoint(5, 2));
+    QVERIFY(qobject_cast<QLineEdit*>(grid->ActiveEditor()));
+    QTRY_VERIFY(grid->ActiveEditor()->hasFocus());
+}
+
+void TestMainWindow::frequencyListsScroll_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::newRow("Fusion") << QStringLiteral("Fusion");
+    QTest::newRow("Windows") << QStringLiteral("Windows");
+}
+
+// The European frequency lists (49 entries) open as a list of twelve entries
+// with a scroll bar, whatever the style.
+void TestMainWindow::frequencyListsScroll()
+{
+    QFETCH(QString, style);
+    const QString before = QApplication::style()->name();
+    QApplication::setStyle(style);
+    const auto restore = qScopeGuard([before] { QApplication::setStyle(before); });
+    Open();
+    QTest::mouseClick(Find<QRadioButton>("rgMarketItem1"), Qt::LeftButton);
+    QTest::mouseClick(Find<QRadioButton>("rgSelectionTypeItem1"), Qt::LeftButton);
+    for (const char* name : {"cbxBegFrequency", "cbxEndFrequency"}) {
+        auto* list = Find<QComboBox>(name);
+        QCOMPARE(list->count(), 49);
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        QTRY_VERIFY(view->isVisible());
+        const int rowHeight = view->visualRect(view->model()->index(0, 0)).height();
+        QVERIFY(rowHeight > 0);
+        QCOMPARE(view->viewport()->height() / rowHeight, 12);
+        QVERIFY(view->verticalScrollBar()->isVisible());
+        QVERIFY(view->verticalScrollBar()->maximum() > 0);
+        list->hidePopup();
+        QTRY_VERIFY(!view->isVisible());
+    }
+}
+
+// A row of several megabytes in the channel table: the channel list and the
+// frequency lists show it cut, with an ellipsis, and the range check still
+// reads what the table gives.
+void TestMainWindow::overlongChannelRowShownCut()
+{
+    const QString longChannel = QString(3'000'000, u'7');
+    const QString longEdge = QString(3'000'000, u'9');
+    QByteArray table = ReadBytes(DataPath + QStringLiteral("uschannels.tbl"));
+    table += longChannel.toLatin1() + "|900|906\r\n";
+    table += "70|" + longEdge.toLatin1() + "|912\r\n";
+    QVERIFY(WriteBytes(DataPath + QStringLiteral("uschannels.tbl"), table));
+    Open();
+    auto* channels = Find<QListWidget>("lbxChannels");
+    QCOMPARE(channels->count(), 37);
+    QCOMPARE(channels->item(5)->text(), QStringLiteral("7 (174-180 MHz)"));
+    for (int row : {35, 36}) {
+        const QString shown = channels->item(row)->text();
+        QVERIFY2(shown.size() <= 100, qPrintable(QString::number(shown.size())));
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+    }
+    QVERIFY(channels->item(35)->text().startsWith(QStringLiteral("7777")));
+    QVERIFY(channels->item(36)->text().startsWith(QStringLiteral("70 (9999")));
+
+    auto* beg = Find<QComboBox>("cbxBegFrequency");
+    QCOMPARE(beg->itemText(0), QStringLiteral("54"));
+    QCOMPARE(beg->itemText(35), QStringLiteral("900"));
+    QVERIFY(beg->itemText(36).size() <= 100);
+    QVERIFY(beg->itemText(36).endsWith(QChar(0x2026)));
+    QCOMPARE(Find<QComboBox>("cbxEndFrequency")->itemText(36), QStringLiteral("912"));
+
+    // The logic is given the whole entry: a beginning frequency that is no
+    // number is named in full in the error box.
+    QTest::mouseClick(Find<QRadioButton>("rgSelectionTypeItem1"), Qt::LeftButton);
+    auto* end = Find<QComboBox>("cbxEndFrequency");
+    end->setCurrentIndex(36);
+    emit end->activated(36);
+    beg->setCurrentIndex(36);
+    emit beg->activated(36);
+    QCOMPARE(FBoxes->Boxes.size(), 1);
+    QCOMPARE(FBoxes->Boxes[0].Text,
+             u'\'' + longEdge + QStringLiteral("' is not a valid integer value."));
+    QVERIFY(!Button("btnNextToSecondPage")->isEnabled());
+
+    // By channel, the long one alone: on to page 2 with it.
+    QTest::mouseClick(Find<QRadioButton>("rgSelectionTypeItem0"), Qt::LeftButton);
+    Check(35, true);
+    QVERIFY(Button("btnNextToSecondPage")->isEnabled());
+    QTest::mouseClick(Button("btnNextToSecondPage"), Qt::LeftButton);
+    QCOMPARE(AntennaDefinition.BeginChannel, longChannel);
+    QCOMPARE(AntennaDefinition.EndChannel, longChannel);
+    // Page 2 shows it cut as well.
+    const QString shown = Find<TEditGrid>("grdChannels")->Cell(1, 1).toString();
+    QVERIFY2(shown.size() <= 100, qPrintable(QString::number(shown.size())));
+    QVERIFY(shown.startsWith(QStringLiteral("7777")));
+    QVERIFY(shown.endsWith(QChar(0x2026)));
 }
 
 QVX_GUI_TEST_MAIN(TestMainWindow)
