@@ -3,6 +3,8 @@
 // The main window: five wizard pages without tabs, driven by Next and Back.
 
 #include "core/TxtTable.h"
+#include "wizard/AntennaLogic.h"
+#include "wizard/ChoicesLogic.h"
 #include "wizard/NavigationLogic.h"
 #include "wizard/PowerLogic.h"
 
@@ -12,6 +14,7 @@
 #include <optional>
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -19,6 +22,11 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QMenu;
+class QAction;
+class QDragEnterEvent;
+class QDropEvent;
+struct TConfiguration;
 class QPainter;
 class QPlainTextEdit;
 class QRect;
@@ -51,11 +59,20 @@ public:
 
     const TNavigation& Navigation() const { return FNavigation; }
     const TChannelPowerGrid& PowerRows() const { return FPowerRows; }
+    // The user's choices as far as the pages' Next buttons took them.
+    const TWizardChoices& Choices() const { return FChoices; }
+    // Opens a configuration file: the wizard replays its choices on the
+    // current data tables and stops, with a message, at the first step they
+    // no longer allow. False when the file could not be read or the replay
+    // stopped short; a bad file leaves the wizard as it was.
+    bool OpenConfigurationFile(const QString& path);
     // The beam tilt dialog, created once at start-up and reused (not owned).
     void SetBeamTiltDialog(TfrmBeamTilt* dialog) { FBeamTilt = dialog; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Shell.
@@ -91,6 +108,7 @@ private:
     std::optional<QString> ChosenText(const QComboBox* list) const;
     bool CheckChannelRange();
     bool CheckFrequencyRange();
+    void TakeChannelChoices();
     void RecordChannelRange();
 
     // Page 2: channel power entry.
@@ -102,6 +120,7 @@ private:
     // Page 3: antenna matching.
     void BuildAntennaPage(QWidget* page);
     void ShowMatchingAntennas(double minKw);
+    void ShowUncarriedAntennas(int firstRow);
     void grdAntennasDrawCell(QPainter* canvas, const QRect& rect, int col, int row,
                              const TCellState& state);
 
@@ -110,23 +129,39 @@ private:
     void BuildPatternList();
     void ResetPatternDetails();
     void lvPatternsSelectItem();
+    bool TakePatternChoice();
 
     // Page 5: summary and beam tilt.
     void BuildSummaryPage(QWidget* page);
     void FillSummaryPage();
     void ShowPrice();
     void btnChangeBeamTiltClick();
+    void ApplyBeamTilt(double tilt);
+
+    // Configurations.
+    void BuildConfigurationMenu(QMenu* file);
+    void FillRecentConfigurations();
+    void RememberConfiguration(const QString& path);
+    void UpdateConfigurationActions();
+    TConfiguration CurrentConfiguration() const;
+    void SaveConfigurationClick();
+    void OpenConfigurationClick();
+    bool ReplayConfiguration(const TConfiguration& configuration, const QString& name);
 
     TTxtTable FChannelTable;
     TTxtTable FSelectedChannelTable;
     TTxtTable FAntennaTable;
     TNavigation FNavigation;
+    TWizardChoices FChoices;
     TChannelPowerGrid FPowerRows;
     bool FClosing = false;
     TfrmBeamTilt* FBeamTilt = nullptr;
 
     // Frame.
     QLabel* lblMainCaption = nullptr;
+    QAction* actOpenConfiguration = nullptr;
+    QAction* actSaveConfiguration = nullptr;
+    QMenu* mnuRecentConfigurations = nullptr;
     QStackedWidget* Wizard = nullptr;
     QList<QPushButton*> FNextButtons; // Next of page 1 to 5 (Finish on 5)
     QList<QPushButton*> FBackButtons; // Back of page 1 to 5
@@ -152,6 +187,10 @@ private:
     // Page 3.
     QLabel* lblAvailableAntennas = nullptr;
     TImpGrid* grdAntennas = nullptr;
+    QLabel* lblCombinedPower = nullptr;
+    QCheckBox* chkShowUncarried = nullptr;
+    double FCombinedPower = 0;
+    QList<TUncarriedAntenna> FUncarried;
 
     // Page 4.
     QListWidget* lvPatterns = nullptr;

@@ -4,15 +4,39 @@
 #include "wizard/main.h"
 
 #include "ui/ImpGrid.h"
+#include "ui/MessageBox.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QToolTip>
 
 namespace {
 
 const QColor Navy(0, 0, 128);
 const QColor EvenRow(240, 240, 240);
+const QColor Uncarried(110, 110, 110); // the text of the lines that cannot carry the power
+
+// Calls a function for every tool tip event of a widget.
+class TToolTipFilter : public QObject
+{
+public:
+    TToolTipFilter(QObject* parent, std::function<bool(QHelpEvent*)> show)
+        : QObject(parent), FShow(std::move(show))
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTip)
+            return FShow(static_cast<QHelpEvent*>(event));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<bool(QHelpEvent*)> FShow;
+};
 
 } // namespace
 
@@ -51,6 +75,36 @@ void TfrmMain::BuildAntennaPage(QWidget* page)
                                       const TCellState& state) {
         grdAntennasDrawCell(canvas, rect, col, row, state);
     });
+
+    // Beside the navigation buttons: what the listing was made for, and on
+    // request the rest of the catalogue with the reason each is left out.
+    lblCombinedPower = new QLabel(page);
+    lblCombinedPower->setObjectName(QStringLiteral("lblCombinedPower"));
+    lblCombinedPower->setGeometry(8, 361, 196, 21);
+    chkShowUncarried = new QCheckBox(QStringLiteral("Show antennas that cannot carry it"), page);
+    chkShowUncarried->setObjectName(QStringLiteral("chkShowUncarried"));
+    chkShowUncarried->setGeometry(206, 361, 236, 21);
+    connect(chkShowUncarried, &QCheckBox::toggled, this, [this] {
+        RunHandler([this] { ShowMatchingAntennas(FCombinedPower); });
+        SyncNavigation();
+    });
+    // Lines that cannot carry the power are never highlighted.
+    connect(grdAntennas->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                const int n = int(FAntennaTable.RowCount());
+                if (n > 0 && current.row() > n)
+                    grdAntennas->SetRow(previous.row() >= 1 && previous.row() <= n ? previous.row() : n);
+            });
+    grdAntennas->viewport()->installEventFilter(new TToolTipFilter(grdAntennas, [this](QHelpEvent* event) {
+        const int row = grdAntennas->rowAt(event->pos().y());
+        const qsizetype k = row - FAntennaTable.RowCount() - 1;
+        if (row < 1 || k < 0 || k >= FUncarried.size()) {
+            QToolTip::hideText();
+            return false;
+        }
+        QToolTip::showText(event->globalPos(), FUncarried[k].Reason, grdAntennas->viewport());
+        return true;
+    }));
 }
 
 // Header text wraps, top-left; data rows are one line, vertically centred,
@@ -58,11 +112,15 @@ void TfrmMain::BuildAntennaPage(QWidget* page)
 void TfrmMain::grdAntennasDrawCell(QPainter* canvas, const QRect& rect, int col, int row,
                                    const TCellState& state)
 {
+    // The lines that cannot carry the power: grey text on the plain
+    // background, whatever the grid's highlight says.
+    const bool uncarried = row > FAntennaTable.RowCount() && row > 0 && !state.Fixed && !FUncarried.isEmpty();
     const bool stripe = !state.Selected && !state.Fixed && row % 2 == 0;
-    canvas->fillRect(rect, stripe ? EvenRow : state.Background);
+    canvas->fillRect(rect, uncarried ? grdAntennas->palette().color(QPalette::Base)
+                                     : stripe ? EvenRow : state.Background);
     const QRect textRect = rect.adjusted(2, 0, -2, 0);
     const QString text = grdAntennas->Cells(col, row);
-    canvas->setPen(state.TextColor);
+    canvas->setPen(uncarried ? Uncarried : state.TextColor);
     if (row == 0) {
         canvas->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
         return;
@@ -75,7 +133,22 @@ void TfrmMain::grdAntennasDrawCell(QPainter* canvas, const QRect& rect, int col,
 void TfrmMain::ShowMatchingAntennas(double minKw)
 {
     LoadMatchingAntennas(minKw, FAntennaTable);
+    FCombinedPower = minKw;
+    lblCombinedPower->setText(CombinedPeakPowerText(minKw));
+    FUncarried.clear();
+    if (chkShowUncarried->isChecked())
+        FUncarried = LoadUncarriedAntennas(minKw);
     const qsizetype n = FAntennaTable.RowCount();
+    if (n == 0 && !FUncarried.isEmpty()) {
+        // Nothing to choose; the rest of the catalogue under the captions.
+        grdAntennas->SetRowCount(int(FUncarried.size()) + 1);
+        grdAntennas->ClearCells();
+        grdAntennas->SetHeaderCol(AntennaGridHeader());
+        ShowUncarriedAntennas(1);
+        FNavigation.SetNextEnabled(3, false);
+        lblAvailableAntennas->setText(NoMatchingAntennasText());
+        return;
+    }
     if (n == 0) {
         grdAntennas->SetRowCount(2);
         grdAntennas->ClearCells();
@@ -84,7 +157,7 @@ void TfrmMain::ShowMatchingAntennas(double minKw)
         return;
     }
     const int previousRow = grdAntennas->Row();
-    grdAntennas->SetRowCount(int(n) + 1);
+    grdAntennas->SetRowCount(int(n + FUncarried.size()) + 1);
     // The captions come back after a listing without matches emptied them.
     grdAntennas->SetHeaderCol(AntennaGridHeader());
     grdAntennas->BeginUpdate();
@@ -95,7 +168,23 @@ void TfrmMain::ShowMatchingAntennas(double minKw)
             grdAntennas->SetCells(col, int(k) + 1, texts[col]);
     }
     grdAntennas->EndUpdate();
+    ShowUncarriedAntennas(int(n) + 1);
     grdAntennas->SetRow(previousRow >= 1 && previousRow <= n ? previousRow : 1);
     FNavigation.SetNextEnabled(3, true);
     lblAvailableAntennas->setText(AntennaCountText(n));
+}
+
+// The lines that cannot carry the power, from grid row firstRow on.
+void TfrmMain::ShowUncarriedAntennas(int firstRow)
+{
+    grdAntennas->BeginUpdate();
+    TMoneyTexts money;
+    for (qsizetype k = 0; k < FUncarried.size(); ++k) {
+        TTxtTable line;
+        line.Rows = {FUncarried[k].Line};
+        const QStringList texts = AntennaGridRow(ReadAntennaFields(line, 0), &money);
+        for (int col = 1; col < texts.size(); ++col)
+            grdAntennas->SetCells(col, firstRow + int(k), texts[col]);
+    }
+    grdAntennas->EndUpdate();
 }

@@ -113,10 +113,7 @@ void TfrmMain::BuildPatternPage(QWidget* page)
 
 void TfrmMain::BuildPatternList()
 {
-    const int entry = grdAntennas->Row() - 1;
-    const QString power = FAntennaTable.GetField(entry, 1);
-    const QString polarization = FAntennaTable.GetField(entry, 2);
-    const QStringList names = PatternNames(power, polarization);
+    const QStringList names = PatternNames(FChoices.Antenna.Power, FChoices.Antenna.Polarization);
     const QSignalBlocker quiet(lvPatterns);
     lvPatterns->clear();
     for (const QString& name : names) {
@@ -124,6 +121,17 @@ void TfrmMain::BuildPatternList()
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         item->setIcon(QIcon(LoadPatternPicture(name)));
     }
+}
+
+// The chosen pattern into the record; false when none is chosen.
+bool TfrmMain::TakePatternChoice()
+{
+    const QList<QListWidgetItem*> selected = lvPatterns->selectedItems();
+    if (selected.isEmpty())
+        return false;
+    FChoices.Pages = 4;
+    FChoices.Pattern = selected.first()->text();
+    return true;
 }
 
 void TfrmMain::ResetPatternDetails()

@@ -145,10 +145,7 @@ void TfrmMain::ShowPrice()
 
 void TfrmMain::FillSummaryPage()
 {
-    const QList<QListWidgetItem*> selected = lvPatterns->selectedItems();
-    if (selected.isEmpty())
-        return; // Next is disabled without a pattern
-    AntennaDefinition.Pattern.Name = selected.first()->text();
+    AntennaDefinition.Pattern.Name = FChoices.Pattern;
     AntennaDefinition.Pattern.Description = txtDescription->text();
     AntennaDefinition.Pattern.Directivity = txtDirectivity->text();
 
@@ -181,10 +178,18 @@ void TfrmMain::btnChangeBeamTiltClick()
         // The items are written with a decimal point; the field shows the
         // tilt with the host's decimal separator, so that it reads back the
         // same on every host.
-        AntennaDefinition.BeamTilt = FBeamTilt->NewBeamTilt();
-        txtBeamTilt->setText(BeamTiltFieldText(AntennaDefinition.BeamTilt));
-        txtPartNumber->setText(BuildPartNumber(AntennaDefinition, Market));
-        memDescription->setPlainText(BuildDescription(AntennaDefinition, Market));
-        ShowPrice();
+        ApplyBeamTilt(FBeamTilt->NewBeamTilt());
     });
+}
+
+// A new beam tilt, as the dialog chose it: the field, the part number, the
+// description and the price follow.
+void TfrmMain::ApplyBeamTilt(double tilt)
+{
+    AntennaDefinition.BeamTilt = tilt;
+    FChoices.BeamTilt = tilt;
+    txtBeamTilt->setText(BeamTiltFieldText(AntennaDefinition.BeamTilt));
+    txtPartNumber->setText(BuildPartNumber(AntennaDefinition, Market));
+    memDescription->setPlainText(BuildDescription(AntennaDefinition, Market));
+    ShowPrice();
 }

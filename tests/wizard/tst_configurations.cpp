@@ -6,6 +6,9 @@
 #include "WizardDriver.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QMimeData>
+#include <QUrl>
 #include <QGroupBox>
 #include <QRadioButton>
 
@@ -75,6 +78,8 @@ private slots:
     void replayStops();
     void badFileLeavesTheWizard();
     void saveOnlyFromPageTwo();
+    void pageThreeExplains();
+    void droppedFileOpens();
 
 private:
     TSummary Summary() const
@@ -275,6 +280,68 @@ void TestConfigurations::saveOnlyFromPageTwo()
     QCOMPARE(FDriver->PowerGrid()->Cell(5, 1).toString(), QStringLiteral("1234.5"));
     QCOMPARE(FDriver->PowerGrid()->Cell(2, 2).toString(), QString());
     QVERIFY(!FDriver->Button("btnNextToThirdPage")->isEnabled());
+}
+
+void TestConfigurations::pageThreeExplains()
+{
+    Open();
+    QByteArray json = Typical;
+    QVERIFY(FWindow->OpenConfigurationFile(Write("typical.qvx", json.replace("\"page\": 5", "\"page\": 3"))));
+    QCOMPARE(FDriver->Caption(), QStringLiteral("Select Antenna"));
+    TImpGrid* grid = FDriver->AntennaGrid();
+    auto* show = FDriver->Find<QCheckBox>(QStringLiteral("chkShowUncarried"));
+    // By default the page is the plain listing: 17 antennas carry 130.151 kW.
+    QCOMPARE(FDriver->Find<QLabel>(QStringLiteral("lblCombinedPower"))->text(),
+             QStringLiteral("Combined peak power: 130.151 kW"));
+    QVERIFY(!show->isChecked());
+    QCOMPARE(grid->RowCount(), 18);
+    QCOMPARE(FDriver->Find<QLabel>(QStringLiteral("lblAvailableAntennas"))->text(), QStringLiteral("Total Antennas: 17"));
+    QCOMPARE(grid->Row(), 3);
+
+    // The rest of the 36 lines below them, in file order; never highlighted.
+    QTest::mouseClick(show, Qt::LeftButton);
+    QCOMPARE(grid->RowCount(), 37);
+    QCOMPARE(grid->Cells(3, 18), QStringLiteral("QVX4"));
+    QCOMPARE(grid->Cells(7, 18), QStringLiteral("12"));
+    QCOMPARE(grid->Cells(4, 18), QStringLiteral("$12,750.00"));
+    QCOMPARE(FDriver->Find<QLabel>(QStringLiteral("lblAvailableAntennas"))->text(), QStringLiteral("Total Antennas: 17"));
+    grid->scrollToBottom();
+    Shot(QStringLiteral("page3-uncarried"));
+    FDriver->HighlightAntenna(20);
+    QCOMPARE(grid->Row(), 3);
+    grid->setFocus();
+    grid->SetRow(17);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->Row(), 17);
+    // Next takes the highlighted antenna, as always.
+    FDriver->Click("btnNextToFourthPage");
+    QCOMPARE(FWindow->Choices().Antenna.Series, QStringLiteral("QVX16"));
+
+    FDriver->Click("btnBackToThirdPage");
+    QTest::mouseClick(show, Qt::LeftButton);
+    QCOMPARE(grid->RowCount(), 18);
+}
+
+void TestConfigurations::droppedFileOpens()
+{
+    Open();
+    const auto drop = [this](const QString& path) {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(FWindow.get(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(QPointF(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(FWindow.get(), &dropped);
+        return true;
+    };
+    QVERIFY(!drop(Write("notes.txt", Typical))); // only configuration files are taken
+    QCOMPARE(FDriver->Caption(), QStringLiteral("Select Channels"));
+    QVERIFY(drop(Write("typical.QVX", Typical)));
+    QCOMPARE(FDriver->Caption(), QStringLiteral("QVX Part Number"));
+    QCOMPARE(FDriver->Text("txtPartNumber"), QStringLiteral("QVX10M4-HSC10R-73"));
+    QCOMPARE(FBoxes->Texts(), QStringList());
 }
 
 QVX_GUI_TEST_MAIN(TestConfigurations)

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Starts the built program with a configuration file on its command line, as
+# a user does from a file manager: the wizard opens on page 5 of the saved
+# run, and Finish leaves its item line in kestro.rur.
+set -euo pipefail
+exe=$1
+source "$(dirname "$0")/xvfb.sh"
+qvx_start_xvfb
+
+work=$(mktemp -d)
+cp "$exe" "$work/"
+cp -r "$(dirname "$exe")/data" "$(dirname "$exe")/images" "$work/"
+export XDG_CONFIG_HOME="$work/config"  # no shared price list, no recent files
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+
+fail() { echo "FAIL: $*"; echo "0 passed, 1 failed"; exit 1; }
+
+# The typical run, written by hand: US channels 7 to 9, the medium horizontal
+# QVX10, pattern C10R, tilt raised from 0.75 to 1.00.
+cat > "$work/typical run.qvx" <<'JSON'
+{
+    "formatVersion": 1,
+    "page": 5,
+    "market": "North America",
+    "selection": "channels",
+    "channels": ["7", "8", "9"],
+    "channelPowers": [
+        {"channel": "7", "format": "Analog", "peakVisualPower": "20000", "auralPercent": "15", "digitalAveragePower": ""},
+        {"channel": "8", "format": "Digital", "peakVisualPower": "", "auralPercent": "", "digitalAveragePower": "5000"},
+        {"channel": "9", "format": "Digital", "peakVisualPower": "", "auralPercent": "", "digitalAveragePower": "5000"}
+    ],
+    "antenna": {"power": "Medium", "polarization": "Horizontal", "series": "QVX10"},
+    "pattern": "C10R",
+    "beamTilt": 1
+}
+JSON
+
+"$work/$(basename "$exe")" "$work/typical run.qvx" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true; kill $QVX_XVFB_PID 2>/dev/null || true; rm -rf "$work"' EXIT
+
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^QVX-Series Antenna Part Number Builder$' | head -1)
+[ -n "$wid" ] || fail "main window not shown"
+sleep 0.5
+xdotool windowfocus --sync "$wid" 2>/dev/null || true
+sleep 0.3
+# Finish, with the mouse: the button at the lower right of page 5.
+xdotool mousemove --window "$wid" 566 426 click 1
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "the program did not close on Finish"
+wait "$pid" || fail "the program exited with an error"
+
+[ -f "$work/kestro.rur" ] || fail "no kestro.rur after closing"
+expected=$'1=1|each|QVX10M-H()R|QVX10M4-HSC10R-73|QVX-Series, Medium Power, Horizontally Polarized, 10-bay, Cardioid, reduced rear, with 1.00 beam tilt, for North American channel(s) 7, 8, 9|28400.00\r'
+got=$(tail -1 "$work/kestro.rur")
+[ "$got" = "$expected" ] || fail "item line is: $got"
+echo "1 passed, 0 failed"
