@@ -7,6 +7,7 @@
 //   page3-scale [reps]    Next 2 -> 3 with 100,000 antenna lines
 //   page4-scale [reps]    Next 3 -> 4 with 100 patterns and their pictures
 //   import-scale [reps]   the main window's creation with 100,000 price lines
+//   replay [reps]         File > Open Configuration of the typical run, to page 5
 //   rss-floor             peak resident memory of the floor
 //   rss-run               peak resident memory through a typical run
 //
@@ -21,6 +22,7 @@
 #include "FloorWindow.h"
 #include "WizardDriver.h"
 #include "exchange/PriceImport.h"
+#include "ui/FileDialog.h"
 #include "wizard/startup.h"
 
 #include <QElapsedTimer>
@@ -286,7 +288,10 @@ std::unique_ptr<TProgram> StartForRun(const TScaleFolder& folder, TPaintWatch& w
 {
     std::unique_ptr<TProgram> program = StartProgram(std::chrono::milliseconds(0));
     RefuseMessageBoxes();
+    // The start-up returns with the window shown and maybe painted already:
+    // one paint more, waited for, so that nothing of the start-up is left.
     watch.Arm(program->Main.get());
+    program->Main->update();
     watch.Wait();
     program->Main->activateWindow();
     (void)QTest::qWaitForWindowActive(program->Main.get());
@@ -397,6 +402,43 @@ int Transitions(int reps)
     Print("next_3_4_ms", Median(n34), "ms");
     Print("next_4_5_ms", Median(n45), "ms");
     Print("tilt_ms", Median(tilt), "ms");
+    program->Main->close();
+    return 0;
+}
+
+// The typical run as a configuration file, opened with File > Open
+// Configuration (the file dialog answered at once): from the command until
+// page 5 has been painted.
+int Replay(int reps)
+{
+    TScaleFolder folder;
+    TPaintWatch watch;
+    std::unique_ptr<TProgram> program = StartForRun(folder, watch);
+    TRun run{program->Main.get(), std::make_unique<TWizardDriver>(program->Main.get()), &watch};
+    const QString file = folder.Root() + QStringLiteral("/typical.qvx");
+    Write(file, R"({"formatVersion": 1, "page": 5, "market": "North America", "selection": "channels",
+        "channels": ["7", "8", "9"],
+        "channelPowers": [
+            {"channel": "7", "format": "Analog", "peakVisualPower": "20000", "auralPercent": "15", "digitalAveragePower": ""},
+            {"channel": "8", "format": "Digital", "peakVisualPower": "", "auralPercent": "", "digitalAveragePower": "5000"},
+            {"channel": "9", "format": "Digital", "peakVisualPower": "", "auralPercent": "", "digitalAveragePower": "5000"}],
+        "antenna": {"power": "Medium", "polarization": "Horizontal", "series": "QVX10"},
+        "pattern": "C10R", "beamTilt": 1})");
+    TFileDialog::SetAnswerer([&file](const TFileDialog::TAsked&) { return file; });
+    auto* open = program->Main->findChild<QAction*>(QStringLiteral("actOpenConfiguration"));
+    QList<double> times;
+    for (int i = 0; i < reps; ++i) {
+        watch.Arm(run.Page(5));
+        QElapsedTimer timer;
+        timer.start();
+        open->trigger();
+        watch.Wait();
+        times << Ms(timer);
+        if (program->Main->Navigation().Page() != 5)
+            Fail(QStringLiteral("the configuration did not lead to page 5"));
+    }
+    TFileDialog::SetAnswerer(nullptr);
+    Print("replay_ms", Median(times), "ms");
     program->Main->close();
     return 0;
 }
@@ -607,6 +649,8 @@ int main(int argc, char* argv[])
     PinTestLocale();
     if (command == u"transitions")
         return Transitions(n(15));
+    if (command == u"replay")
+        return Replay(n(15));
     if (command == u"page3-scale")
         return Page3Scale(n(5));
     if (command == u"page4-scale")
@@ -618,7 +662,7 @@ int main(int argc, char* argv[])
     if (command == u"rss-run")
         return RssRun();
     std::fprintf(stderr,
-                 "usage: qvx-perf startup|transitions|page3-scale|page4-scale|import-scale|rss-floor|rss-run "
+                 "usage: qvx-perf startup|transitions|replay|page3-scale|page4-scale|import-scale|rss-floor|rss-run "
                  "[repetitions]\n");
     return 1;
 }

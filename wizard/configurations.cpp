@@ -31,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 
@@ -185,7 +186,9 @@ bool TfrmMain::OpenConfigurationFile(const QString& path)
     TConfiguration configuration;
     if (!RunHandler([&] { configuration = LoadConfiguration(path); }))
         return false;
-    RememberConfiguration(path);
+    // The recent files are written to the user settings once the page is
+    // shown: a settings file on a slow disk must not hold the page up.
+    QTimer::singleShot(0, this, [this, path] { RememberConfiguration(path); });
     return ReplayConfiguration(configuration, DisplayName(path));
 }
 

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QMimeData>
 #include <QUrl>
 #include <QGroupBox>
@@ -274,6 +275,15 @@ void TestConfigurations::saveOnlyFromPageTwo()
     FDriver->TypePower(5, 1, QStringLiteral("1234.5"));
     FAnswer = FProgram->Path("half.qvx");
     QTest::keyClick(FWindow.get(), Qt::Key_S, Qt::ControlModifier);
+    // The file heads the recent files, kept in this program's own settings.
+    auto* recent = FWindow->findChild<QMenu*>("mnuRecentConfigurations");
+    QVERIFY(recent->isEnabled());
+    QCOMPARE(recent->actions().size(), 1);
+    QCOMPARE(recent->actions().first()->text(), "&1 " + QDir::toNativeSeparators(FAnswer));
+    QCOMPARE(QSettings(QSettings::NativeFormat, QSettings::UserScope, "QVX", "QVX-Series PNB")
+                 .value("RecentConfigurations")
+                 .toStringList(),
+             QStringList{FAnswer});
     FDriver->Click("btnBackToFirstPage");
     QVERIFY(FWindow->OpenConfigurationFile(FAnswer));
     QCOMPARE(FDriver->Caption(), QStringLiteral("Calculate Total Peak Power"));
