@@ -87,8 +87,18 @@ public:
     void Arm(QWidget* target)
     {
         FTarget = target;
+        FTargetName.clear();
         FSeen = false;
     }
+    // Before the window exists: the first paint inside a window of that
+    // object name.
+    void ArmWindow(const QString& name)
+    {
+        FTarget = nullptr;
+        FTargetName = name;
+        FSeen = false;
+    }
+    bool Seen() const { return FSeen; }
     // Spins the event loop until the watched widget (or one inside it) has
     // been painted; the iteration that painted it has returned then.
     void Wait()
@@ -98,16 +108,18 @@ public:
         while (!FSeen) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
             if (limit.elapsed() > 10000)
-                Fail(QStringLiteral("no paint of %1 within 10 s").arg(FTarget->objectName()));
+                Fail(QStringLiteral("no paint of %1 within 10 s")
+                         .arg(FTarget ? FTarget->objectName() : FTargetName));
         }
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && FTarget && watched->isWidgetType()) {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
             auto* w = static_cast<QWidget*>(watched);
-            if (w == FTarget || FTarget->isAncestorOf(w))
+            if (FTarget ? (w == FTarget || FTarget->isAncestorOf(w))
+                        : (!FTargetName.isEmpty() && w->window()->objectName() == FTargetName))
                 FSeen = true;
         }
         return false;
@@ -115,6 +127,7 @@ protected:
 
 private:
     QPointer<QWidget> FTarget;
+    QString FTargetName;
     bool FSeen = false;
 };
 
@@ -329,8 +342,10 @@ TStartupTime StartOnce(int argc, char** argv, bool floor)
             t.Window = Ms(windowTimer);
             t.Whole = Ms(timer);
         } else {
+            // The start-up waits until its window is on the screen, so the
+            // first paint may come before it returns.
+            watch.ArmWindow(QStringLiteral("frmMain"));
             std::unique_ptr<TProgram> p = StartProgram(std::chrono::milliseconds(0));
-            watch.Arm(p->Main.get());
             watch.Wait();
             t.Window = Ms(windowTimer);
             t.Whole = Ms(timer);
