@@ -8,7 +8,7 @@ set -euo pipefail
 QVX_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$QVX_ROOT/tools/deps.sh"
 
-qvx_install_deps >&2
+qvx_install_deps bench >&2
 qvx_build "$QVX_ROOT/build-release" -DCMAKE_BUILD_TYPE=Release >&2
 
 perf="$QVX_ROOT/build-release/bin/qvx-perf"
@@ -31,6 +31,7 @@ run() {
 export QT_QPA_PLATFORM=offscreen
 run "" startup 30
 run "" transitions 15
+run "" replay 15
 run "" page3-scale 5
 run "" page4-scale 9
 run "" import-scale 3

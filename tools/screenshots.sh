@@ -3,6 +3,9 @@
 # pages in real X windows on a virtual X server.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+QVX_ROOT=$root
+source "$root/tools/deps.sh"
+qvx_install_deps shots
 out=${1:-$root/docs/screenshots}
 mkdir -p "$out"
 cmake --build "$root/build" -j "$(nproc)" --target tst_wizardrun tst_mainwindow qvx-pnb >/dev/null

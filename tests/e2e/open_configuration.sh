@@ -9,7 +9,10 @@ qvx_start_xvfb
 
 work=$(mktemp -d)
 cp "$exe" "$work/"
-cp -r "$(dirname "$exe")/data" "$(dirname "$exe")/images" "$work/"
+# The shipped tables, not the ones beside the build's program, which a run of
+# it may have changed (imported prices).
+src=$(cd "$(dirname "$0")/../.." && pwd)
+cp -r "$src/data" "$src/images" "$work/"
 export XDG_CONFIG_HOME="$work/config"  # no shared price list, no recent files
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
