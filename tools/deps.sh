@@ -6,7 +6,8 @@
 #   run       compile the program and start it on a display
 #   headless  start it without one, on a virtual X server
 #   test      the whole test suite: the program, its real windows driven under
-#             Xvfb, and the de_DE and fr_FR locales
+#             Xvfb, the de_DE and fr_FR locales, pdftotext for the sheet, and an
+#             accessibility bus
 #   bench     the benchmarks (Google Benchmark, and Xvfb for the timings)
 #   fuzz      the libFuzzer targets (clang and its sanitizer run-times)
 #   shots     the screenshots and the generated artwork (ImageMagick)
@@ -18,7 +19,8 @@ qvx_packages() {
       printf '%s\n' cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
         fonts-dejavu-core fonts-dejavu-extra ;;
     headless) printf '%s\n' xvfb xauth x11-utils ;;
-    test) qvx_packages run && qvx_packages headless && printf '%s\n' xdotool locales ;;
+    test) qvx_packages run && qvx_packages headless &&
+      printf '%s\n' xdotool locales poppler-utils dbus at-spi2-core ;;
     bench) qvx_packages run && qvx_packages headless && printf '%s\n' libbenchmark-dev ;;
     fuzz) qvx_packages run && printf '%s\n' clang libclang-rt-14-dev ;;
     shots) qvx_packages test && printf '%s\n' imagemagick python3 ;;

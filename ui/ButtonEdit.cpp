@@ -1,5 +1,7 @@
 #include "ui/ButtonEdit.h"
 
+#include "ui/EditGrid.h"
+
 #include <QBitmap>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -10,9 +12,37 @@
 
 namespace {
 
+// The button: Enter and Space click it when it has the focus, which a black
+// frame shows.
+class TEllipsisButton : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            event->accept();
+            click();
+            return;
+        }
+        QToolButton::keyPressEvent(event);
+    }
+    void paintEvent(QPaintEvent* event) override
+    {
+        QToolButton::paintEvent(event);
+        if (hasFocus()) {
+            QPainter painter(this);
+            PaintFocusFrame(&painter, rect());
+        }
+    }
+};
+
 QToolButton* NewButton(QWidget* parent)
 {
-    auto* button = new QToolButton(parent);
+    auto* button = new TEllipsisButton(parent);
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::ArrowCursor);
     button->setAutoRaise(false);
@@ -56,6 +86,10 @@ TButtonEdit::TButtonEdit(QWidget* parent)
     FButton->setIcon(QIcon(glyph));
     FButton->setIconSize(glyph.size());
     FButton2->hide();
+    // The button is a control of its own in the Tab order, after the edit.
+    FButton->setFocusPolicy(Qt::TabFocus);
+    FButton->setAccessibleName(QStringLiteral("..."));
+    FButton->setAccessibleDescription(QStringLiteral("F4 or Alt+Down in the field"));
     connect(FButton, &QToolButton::clicked, this, &TButtonEdit::ButtonClick);
 
     setAcceptDrops(false);

@@ -12,6 +12,7 @@ class QToolButton;
 // dropping and input-method text are all discarded. The edit is not greyed.
 //
 // Keyboard: F4 or Alt+Down clicks the button, as they open a drop-down list.
+// The button itself comes next in the Tab order; Enter or Space clicks it.
 class TButtonEdit : public QLineEdit
 {
     Q_OBJECT

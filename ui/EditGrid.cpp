@@ -3,7 +3,9 @@
 #include "core/Errors.h"
 #include "core/KestroLib.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QPainter>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -17,6 +19,11 @@ namespace {
 
 // Where a cell's own read-only state is kept (a TReadOnly).
 constexpr int ReadOnlyRole = Qt::UserRole + 1;
+
+// The hatch over locked cells: dark enough to see on their grey.
+const QColor LockedHatch(80, 80, 80);
+// What assistive technology says of a locked cell.
+const QString LockedText = QStringLiteral("Locked, no input needed");
 
 QString ValueText(const QVariant& value)
 {
@@ -125,9 +132,43 @@ public:
             break;
         }
         }
+        // A screen reader names the editor by its column heading and tells
+        // the row by the text of its first cell.
+        editor->setAccessibleName(column.Heading);
+        const QString rowText = ValueText(index.sibling(index.row(), 0).data(Qt::DisplayRole));
+        editor->setAccessibleDescription(
+            rowText.isEmpty() ? QStringLiteral("Row %1").arg(index.row() + 1) : rowText);
         FGrid->FEditor = editor;
         FGrid->FEditIndex = index;
         return editor;
+    }
+
+    // The editor leaves room for the focus mark around it.
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+        const int w = TEditGrid::FocusFrameWidth;
+        editor->setGeometry(option.rect.adjusted(w, w, -w, -w));
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const int dataCol = index.column() + 1;
+        const int dataRow = index.row() + 1;
+        if (FGrid->CellReadOnly(dataCol, dataRow) == TEditGrid::roOn) {
+            // Locked: not by colour alone, a hatch over the cell's colour.
+            painter->save();
+            painter->setClipRect(option.rect);
+            painter->fillRect(option.rect, QBrush(LockedHatch, Qt::BDiagPattern));
+            painter->restore();
+        }
+        // The focus mark of the current cell while the grid or its editor
+        // has the focus: a black frame, 2 pixels wide.
+        if (index == FGrid->currentIndex() && FGrid->HasFocusInside())
+            PaintFocusFrame(painter, option.rect);
     }
 
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override
@@ -178,8 +219,11 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        // No selection; the focus mark of the current cell stays.
-        option->state &= ~QStyle::State_Selected;
+        // No selection; the focus mark is painted by paint(). A locked cell
+        // (disabled for assistive technology) is drawn as any other.
+        option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        option->state |= QStyle::State_Enabled;
+        option->palette.setCurrentColorGroup(QPalette::Active);
         if (!index.data(Qt::ForegroundRole).isValid()) {
             const QColor color = FGrid->Column(index.column() + 1).TextColor;
             if (color.isValid())
@@ -280,7 +324,17 @@ TEditGrid::TReadOnly TEditGrid::CellReadOnly(int dataCol, int dataRow) const
 
 void TEditGrid::SetCellReadOnly(int dataCol, int dataRow, TReadOnly state)
 {
-    Item(dataCol, dataRow)->setData(ReadOnlyRole, int(state));
+    QTableWidgetItem* it = Item(dataCol, dataRow);
+    it->setData(ReadOnlyRole, int(state));
+    // A locked cell is disabled, and says so to assistive technology.
+    constexpr Qt::ItemFlags open = Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsSelectable;
+    const Qt::ItemFlags flags = it->flags();
+    const Qt::ItemFlags wanted = state == roOn ? flags & ~open : flags | open;
+    if (wanted != flags)
+        it->setFlags(wanted);
+    const QVariant said = state == roOn ? QVariant(LockedText) : QVariant();
+    if (it->data(Qt::AccessibleDescriptionRole) != said)
+        it->setData(Qt::AccessibleDescriptionRole, said);
     // A cell that has just become read-only gives up its editor.
     if (FEditor && FEditIndex.isValid() && FEditIndex.row() == dataRow - 1 &&
         FEditIndex.column() == dataCol - 1 && IsCellReadOnly(dataCol, dataRow))
@@ -376,9 +430,22 @@ QModelIndex TEditGrid::NextEditable(const QModelIndex& from, bool forward) const
     return QModelIndex();
 }
 
+bool TEditGrid::HasFocusInside() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == this || isAncestorOf(focus));
+}
+
+void TEditGrid::focusOutEvent(QFocusEvent* event)
+{
+    QTableWidget::focusOutEvent(event);
+    viewport()->update(); // the focus mark goes
+}
+
 void TEditGrid::focusInEvent(QFocusEvent* event)
 {
     QTableWidget::focusInEvent(event);
+    viewport()->update();
     const bool forward = event->reason() == Qt::TabFocusReason;
     if (!forward && event->reason() != Qt::BacktabFocusReason)
         return;
@@ -460,4 +527,28 @@ void TEditGrid::mouseReleaseEvent(QMouseEvent* event)
         edit(index);
         OpenListOfNewEditor(before, index);
     }
+}
+
+// --- focus marks -----------------------------------------------------------
+
+void PaintFocusFrame(QPainter* painter, const QRect& rect, const QColor& color)
+{
+    const int w = TEditGrid::FocusFrameWidth;
+    painter->save();
+    painter->setClipRect(rect);
+    painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), w), color);
+    painter->fillRect(QRect(rect.left(), rect.bottom() - w + 1, rect.width(), w), color);
+    painter->fillRect(QRect(rect.left(), rect.top(), w, rect.height()), color);
+    painter->fillRect(QRect(rect.right() - w + 1, rect.top(), w, rect.height()), color);
+    painter->restore();
+}
+
+void TFocusFrameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const
+{
+    QStyleOptionViewItem plain = option;
+    plain.state &= ~QStyle::State_HasFocus; // the style's own faint mark
+    QStyledItemDelegate::paint(painter, plain, index);
+    if (option.state & QStyle::State_HasFocus)
+        PaintFocusFrame(painter, option.rect);
 }

@@ -5,6 +5,7 @@
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStringList>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVariant>
 
@@ -46,6 +47,21 @@ private:
     int FStep = 1;
 };
 
+// The focus mark of the program's lists and grids: a frame of color (black
+// by default, at least 3:1 against white, the stripes and the highlight),
+// TEditGrid::FocusFrameWidth pixels wide, just inside rect.
+void PaintFocusFrame(QPainter* painter, const QRect& rect, const QColor& color = Qt::black);
+
+// An item delegate that marks the focused item with PaintFocusFrame instead
+// of the style's faint mark.
+class TFocusFrameDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+};
+
 // An editable grid: one heading row (the table's header, which is not a data
 // row) above data cells addressed (DataCol, DataRow), both from 1. A cell
 // holds a text or a whole number (an empty text when nothing was put in), a
@@ -56,7 +72,11 @@ private:
 // Shift+Tab move between editable cells and leave the grid after the last
 // (first) one; coming into the grid with Tab (Shift+Tab) opens the first
 // (last) editable cell. The current cell of a grid that has the focus is
-// marked. Read-only cells open no editor. There is no selection: only
+// marked with a black frame, which stays around an open editor. Read-only
+// cells open no editor; a cell set read-only (roOn) is locked: hatched over
+// its colour, disabled (neither enabled, editable nor selectable) and
+// described as "Locked, no input needed" to assistive technology. An editor is named by
+// its column heading, its description the text of the row's first cell. There is no selection: only
 // the edited cell is current. Columns and rows cannot be resized or moved.
 //
 // CellEdit is emitted after every change of a cell's content by the user:
@@ -124,6 +144,10 @@ public:
 
     // The open cell editor, if any.
     QWidget* ActiveEditor() const { return FEditor; }
+    // Whether the grid or its editor has the keyboard focus.
+    bool HasFocusInside() const;
+
+    static constexpr int FocusFrameWidth = 2;
 
     using QTableWidget::edit;
 
@@ -134,6 +158,7 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyboardSearch(const QString& search) override;
     void mousePressEvent(QMouseEvent* event) override;

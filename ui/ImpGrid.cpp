@@ -23,14 +23,41 @@ public:
     }
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (role != Qt::DisplayRole || !index.isValid())
+        if (!index.isValid())
+            return QVariant();
+        if (role == Qt::AccessibleDescriptionRole && FDisabledFrom > 0 && index.row() >= FDisabledFrom)
+            return QStringLiteral("Unavailable");
+        if (role != Qt::DisplayRole)
             return QVariant();
         return Text(index.column(), index.row());
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override
     {
-        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+        if (!index.isValid())
+            return Qt::NoItemFlags;
+        // Rows from FDisabledFrom on are shown but cannot be chosen.
+        if (FDisabledFrom > 0 && index.row() >= FDisabledFrom)
+            return Qt::NoItemFlags;
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     }
+    // Row 0 holds the column captions: they are the header's data too, so
+    // that assistive technology reads them as the column headers.
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::AccessibleTextRole))
+            return Text(section, 0);
+        if (orientation == Qt::Vertical && role == Qt::DisplayRole)
+            return Text(0, section);
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    void SetDisabledFrom(int row)
+    {
+        if (row == FDisabledFrom)
+            return;
+        FDisabledFrom = row;
+        AllChanged();
+    }
+    int DisabledFrom() const { return FDisabledFrom; }
 
     QString Text(int col, int row) const
     {
@@ -49,6 +76,8 @@ public:
             return;
         cell = text;
         emit dataChanged(index(row, col), index(row, col), {Qt::DisplayRole});
+        if (row == 0)
+            emit headerDataChanged(Qt::Horizontal, col, col);
     }
     void ClearAll()
     {
@@ -99,13 +128,16 @@ public:
 private:
     void AllChanged()
     {
-        if (FQuiet == 0 && !FCells.isEmpty() && FCols > 0)
+        if (FQuiet == 0 && !FCells.isEmpty() && FCols > 0) {
             emit dataChanged(index(0, 0), index(int(FCells.size()) - 1, FCols - 1), {Qt::DisplayRole});
+            emit headerDataChanged(Qt::Horizontal, 0, FCols - 1);
+        }
     }
 
     QList<QStringList> FCells;
     int FCols = 0;
     int FQuiet = 0;
+    int FDisabledFrom = 0;
 };
 
 // Row 0, shown where the table's horizontal header would be.
@@ -186,6 +218,8 @@ TImpGrid::TImpGrid(QWidget* parent)
     setSelectionBehavior(SelectItems);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    // Tab and Shift+Tab go on to the next control; the arrows move in the grid.
+    setTabKeyNavigation(false);
 
     FModel->SetCols(5);
     FModel->SetRows(5);
@@ -465,7 +499,46 @@ void TImpGrid::PaintCell(QPainter* painter, const QRect& rect, int col, int row,
         FOnDrawCell(painter, rect, col, row, state);
     else
         DefaultDrawCell(painter, rect, col, row, state);
+    // The focus mark: a black frame 2 pixels wide around the current cell
+    // (the current row when rows are highlighted) while the grid has the
+    // focus; black stands out against white, the stripes and the highlight.
+    const QModelIndex current = currentIndex();
+    if (!state.Fixed && hasFocus() && current.isValid() && row == current.row()
+        && (RowSelect() || col == current.column())) {
+        const bool first = !RowSelect() || col == FixedCols;
+        const bool last = !RowSelect() || col == ColCount() - 1;
+        const int w = FocusFrameWidth;
+        painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), w), Qt::black);
+        painter->fillRect(QRect(rect.left(), rect.bottom() - w + 1, rect.width(), w), Qt::black);
+        if (first)
+            painter->fillRect(QRect(rect.left(), rect.top(), w, rect.height()), Qt::black);
+        if (last)
+            painter->fillRect(QRect(rect.right() - w + 1, rect.top(), w, rect.height()), Qt::black);
+    }
     painter->restore();
+}
+
+void TImpGrid::SetDisabledRowsFrom(int row)
+{
+    FModel->SetDisabledFrom(std::max(row, 0));
+    RepaintAll();
+}
+
+int TImpGrid::DisabledRowsFrom() const
+{
+    return FModel->DisabledFrom();
+}
+
+void TImpGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    viewport()->update(); // the focus mark spans the row
+}
+
+void TImpGrid::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update();
 }
 
 void TImpGrid::DefaultDrawCell(QPainter* canvas, const QRect& rect, int col, int row,

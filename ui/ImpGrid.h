@@ -33,7 +33,12 @@ using TDrawCellEvent = std::function<void(QPainter* canvas, const QRect& rect, i
 // scroll: it is shown in the place of the table's horizontal header, whose
 // section edges also let the user resize columns (ColSizing). Its texts are
 // nevertheless ordinary cells of model row 0, which the table never shows
-// itself (the row is hidden).
+// itself (the row is hidden); the model also gives them as its column header
+// data, so that assistive technology reads them as the column headers.
+//
+// Tab and Shift+Tab leave the grid (the arrow keys move within it). The
+// current cell (row, with RowSelect) of the focused grid carries a black
+// frame.
 //
 // Three string lists fill the header cells: HeaderCol (row 0), HeaderRow
 // (column 0 below row 0) and ColWidth (column widths in pixels, as text).
@@ -113,6 +118,16 @@ public:
     // HeaderRow and ColWidth, in this order.
     void Loaded();
 
+    // Rows from row on (0: none) are shown but disabled: they cannot be
+    // highlighted, and assistive technology reads them as not selectable,
+    // described "Unavailable".
+    void SetDisabledRowsFrom(int row);
+    int DisabledRowsFrom() const;
+
+    // The width of the frame that marks the current cell (row) of the
+    // focused grid, painted over the owner drawing.
+    static constexpr int FocusFrameWidth = 2;
+
     // Owner drawing: the function paints every cell, fixed ones included,
     // instead of the default drawing (which it may call itself). An empty
     // function restores the default drawing.
@@ -124,6 +139,8 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:

@@ -88,6 +88,13 @@ TfrmBeamTilt::TfrmBeamTilt(QWidget* parent) : QDialog(parent)
     FormCreate();
 }
 
+void TfrmBeamTilt::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The list is what the dialog is for: it has the focus each time.
+    cbxNewBeamTilt->setFocus(Qt::OtherFocusReason);
+}
+
 void TfrmBeamTilt::FormCreate()
 {
     cbxNewBeamTilt->setCurrentIndex(0);

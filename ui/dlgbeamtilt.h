@@ -26,6 +26,9 @@ public:
     // whatever the host's settings, so they are read that way too.
     double NewBeamTilt() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void FormCreate();
 

@@ -3,11 +3,46 @@
 #include "ui/RtfReader.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QTextDocument>
 
+namespace {
+
+// What assistive technology sees: static text, its name the document's
+// plain text (an accessible name set on the label wins).
+class TRTFLabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit TRTFLabelAccessible(TRTFLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* label = static_cast<const TRTFLabel*>(widget());
+        if (t == QAccessible::Name && !label->accessibleName().isEmpty())
+            return label->accessibleName();
+        if (t == QAccessible::Name || t == QAccessible::Value)
+            return label->PlainText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* RTFLabelAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TRTFLabel") && object && object->isWidgetType())
+        return new TRTFLabelAccessible(static_cast<TRTFLabel*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 TRTFLabel::TRTFLabel(QWidget* parent) : QWidget(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(RTFLabelAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_OpaquePaintEvent, true);
 }
 
@@ -15,6 +50,17 @@ void TRTFLabel::SetRichText(const QByteArray& rtf)
 {
     FRichText = rtf;
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QString TRTFLabel::PlainText() const
+{
+    QTextDocument doc;
+    ReadRtf(FRichText, doc);
+    return doc.toPlainText().simplified();
 }
 
 void TRTFLabel::SetTransparent(bool transparent)

@@ -23,6 +23,10 @@ public:
     // The whole RTF document, one byte per character.
     const QByteArray& RichText() const { return FRichText; }
     void SetRichText(const QByteArray& rtf);
+    // The document's text without its formatting, runs of white space made
+    // one space: what assistive technology reads (the label is static text
+    // to it, named by this text).
+    QString PlainText() const;
 
     // Transparent: the parent shows through and the text is drawn on it.
     bool Transparent() const { return FTransparent; }

@@ -58,9 +58,12 @@ TfrmSplash::TfrmSplash(bool okVisible, QWidget* parent)
     setObjectName(QStringLiteral("frmSplash"));
     setFixedSize(ClientWidth, ClientHeight);
     setFont(ProgramFont());
+    setAccessibleName(okVisible ? QStringLiteral("About QVX-Series Part Number Builder")
+                                : QStringLiteral("QVX-Series Part Number Builder is starting"));
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("QVX-Series Part Number Builder"));
     Image1->setGeometry(0, 0, ClientWidth, ClientHeight);
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setPixmap(QPixmap(QStringLiteral(":/splash.png")));
@@ -86,6 +89,7 @@ TfrmSplash::TfrmSplash(bool okVisible, QWidget* parent)
 
     RichEdit1 = new QTextEdit(pnlCredits);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setAccessibleName(QStringLiteral("Credits"));
     RichEdit1->setReadOnly(true);
     RichEdit1->setFrameShape(QFrame::NoFrame);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -206,9 +210,11 @@ bool TfrmSplash::eventFilter(QObject* watched, QEvent* event)
 
 void TfrmSplash::keyPressEvent(QKeyEvent* event)
 {
-    // The window has no Cancel button: Escape does not close it.
+    // Escape closes the about box, as OK does; the start-up splash stays.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
+        if (btnOK->isVisibleTo(this))
+            accept();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -1,6 +1,9 @@
 #include "wizard/SummaryLogic.h"
 
+#include <QDate>
+#include <QDir>
 #include <QLocale>
+#include <QStringList>
 
 bool IsReducedRearPattern(const QString& patternName)
 {
@@ -41,7 +44,53 @@ TSummaryTexts SummaryTexts(const TAntennaDefinition& def, quint8 market)
     texts.PriceLabel = PriceLabelFor(def);
     texts.Price = PriceFor(def);
     texts.Description = BuildDescription(def, market);
+    texts.PatternName = def.Pattern.Name;
+    texts.Directivity = def.Pattern.Directivity;
+    texts.PatternDescription = def.Pattern.Description;
+    texts.Channels = ChannelsNamed(texts.Description);
     return texts;
+}
+
+QString ChannelsNamed(const QString& description)
+{
+    // The description ends ", for <market> channel(s) <list>".
+    const QString lead = QStringLiteral(", for ");
+    const qsizetype at = description.lastIndexOf(lead);
+    if (at < 0)
+        return QString();
+    const QString named = description.mid(at + lead.size());
+    return named.contains(QStringLiteral(" channel(s) ")) ? named : QString();
+}
+
+QString MarketName(quint8 market)
+{
+    switch (market) {
+    case 0:
+        return QStringLiteral("North America");
+    case 1:
+        return QStringLiteral("Europe");
+    case 2:
+        return QStringLiteral("Australia");
+    default:
+        return QString();
+    }
+}
+
+QString PriceSourceText(const QString& importedFile, const QDate& fileDate)
+{
+    if (importedFile.isEmpty())
+        return QStringLiteral("List prices as delivered");
+    return QStringLiteral("Prices imported at start-up from %1 (%2)")
+        .arg(QDir::toNativeSeparators(importedFile),
+             QLocale().toString(fileDate, QLocale::LongFormat));
+}
+
+QString SummaryClipboardText(const TSummaryTexts& texts)
+{
+    return QStringList{texts.PartNumber, texts.Description,
+                       texts.PriceLabel.trimmed() + QStringLiteral(": ") + texts.Price,
+                       texts.Channels}
+        .join(u'\n');
 }
 
 bool BeamTiltIsFixed(const QString& beamTiltField)

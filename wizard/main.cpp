@@ -22,7 +22,9 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -52,6 +54,47 @@ QPixmap CaptionPicture()
     return pixmap;
 }
 
+// Enter (Return) that no control of a page takes clicks the page's default
+// button, as in a dialog.
+class TDefaultButtonFilter : public QObject
+{
+public:
+    TDefaultButtonFilter(QWidget* page, QPushButton* button) : QObject(page), FButton(button) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+                && FButton->isVisible() && FButton->isEnabled()) {
+                FButton->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPushButton* FButton;
+};
+
+// The first control of a page that Tab would reach: where the focus goes
+// when the page comes up (the chosen one of a group of radio buttons).
+QWidget* FirstControl(QWidget* page)
+{
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (!page->isAncestorOf(w) || !w->isVisibleTo(page) || !w->isEnabled()
+            || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (auto* radio = qobject_cast<QRadioButton*>(w); radio && !radio->isChecked())
+            for (QRadioButton* other : w->parentWidget()->findChildren<QRadioButton*>())
+                if (other->isChecked())
+                    return other;
+        return w;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
@@ -77,9 +120,13 @@ void TfrmMain::BuildFrame()
     auto* menu = new QMenuBar(this);
     menu->setObjectName(QStringLiteral("ToolBar1"));
     menu->setFixedHeight(MenuHeight);
+    // The menu the keyboard (Alt) or the mouse stands on: white on navy.
+    menu->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 4px 6px; background: transparent; }"
+                                       "QMenuBar::item:selected { background: #000080; color: white; }"));
     QMenu* file = menu->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("PopupMenu1"));
     BuildConfigurationMenu(file);
+    BuildSheetMenus(menu, file);
     QAction* exit = file->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("Exit1"));
     connect(exit, &QAction::triggered, this, &TfrmMain::Exit1Click);
@@ -101,7 +148,8 @@ void TfrmMain::BuildFrame()
     panel2->setFixedHeight(CaptionHeight);
     panel2->setAutoFillBackground(true);
     QPalette strip = panel2->palette();
-    strip.setColor(QPalette::Window, QColor(128, 128, 128));
+    // Dark grey: the white caption stands out at 5.5:1.
+    strip.setColor(QPalette::Window, QColor(105, 105, 105));
     panel2->setPalette(strip);
     auto* stripRow = new QHBoxLayout(panel2);
     stripRow->setContentsMargins(10, 0, 6, 0);
@@ -143,9 +191,11 @@ QPushButton* TfrmMain::AddNavigationButtons(QWidget* page, QPushButton*& back, Q
     line->setGeometry(4, pageHeight - 44, pageWidth - 8, 4);
     back = new QPushButton(QStringLiteral("<< &Back"), page);
     back->setObjectName(backName);
+    back->setAutoDefault(true); // Enter presses the focused button
     back->setGeometry(pageWidth - 176, pageHeight - 34, 75, 25);
     next = new QPushButton(nextCaption, page);
     next->setObjectName(nextName);
+    next->setAutoDefault(true);
     next->setGeometry(pageWidth - 96, pageHeight - 34, 75, 25);
     FBackButtons.append(back);
     FNextButtons.append(next);
@@ -185,13 +235,19 @@ QWidget* TfrmMain::BuildPage(int page)
         break;
     default:
         BuildSummaryPage(sheet);
+        // Alt+I: Alt+F belongs to the File menu.
         AddNavigationButtons(sheet, back, next, QStringLiteral("btnBackToFourthPage"),
-                             QStringLiteral("btnNextToSixthPage"), QStringLiteral("&Finish"));
+                             QStringLiteral("btnNextToSixthPage"), QStringLiteral("F&inish"));
         connect(next, &QPushButton::clicked, this, &TfrmMain::btnNextToSixthPageClick);
         break;
     }
     if (page > 1)
         connect(back, &QPushButton::clicked, this, &TfrmMain::BackClick);
+    if (page < TNavigation::PageCount) {
+        // Next is the default button of pages 1 to 4.
+        next->setDefault(true);
+        sheet->installEventFilter(new TDefaultButtonFilter(sheet, next));
+    }
     return sheet;
 }
 
@@ -200,11 +256,21 @@ void TfrmMain::SyncNavigation()
     lblMainCaption->setText(FNavigation.Caption());
     if (FNavigation.Page() >= 1)
         Wizard->setCurrentIndex(FNavigation.Page() - 1);
+    if (FNavigation.Page() >= 1 && FNavigation.Page() != FShownPage) {
+        // A new page: it is named by its caption, and the focus goes to its
+        // first control, so that a screen reader speaks both.
+        FShownPage = FNavigation.Page();
+        QWidget* sheet = Wizard->currentWidget();
+        sheet->setAccessibleName(FNavigation.Caption());
+        if (QWidget* first = FirstControl(sheet); first && isVisible())
+            first->setFocus(Qt::OtherFocusReason);
+    }
     for (int page = 1; page <= TNavigation::PageCount; ++page) {
         FNextButtons[page - 1]->setEnabled(FNavigation.NextEnabled(page));
         FBackButtons[page - 1]->setEnabled(TNavigation::BackEnabled(page));
     }
     UpdateConfigurationActions();
+    UpdateSheetActions();
 }
 
 void TfrmMain::FormCreate()
@@ -214,8 +280,8 @@ void TfrmMain::FormCreate()
     FSelectedChannelTable = TTxtTable();
     FAntennaTable = TTxtTable();
     const QString priceList = SharedPriceListFile();
-    if (!priceList.isEmpty())
-        ImportPrices(priceList);
+    if (!priceList.isEmpty() && ImportPrices(priceList).Written)
+        RememberPriceImport(priceList);
     LoadChannelList(Market);
     LoadFrequencyLists(quint8(qMax(FMarketButtons->checkedId(), 0)));
     grdAntennas->SetColWidths(0, 10);

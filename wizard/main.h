@@ -8,6 +8,7 @@
 #include "wizard/NavigationLogic.h"
 #include "wizard/PowerLogic.h"
 
+#include <QDate>
 #include <QMainWindow>
 #include <QPixmap>
 
@@ -43,6 +44,9 @@ class TMPLabel;
 class TRTFLabel;
 class TfrmBeamTilt;
 struct TRangeMessage;
+struct TSummaryTexts;
+struct TSheetRecord;
+class QMenuBar;
 
 // The picture of a pattern, 125 x 125 pixels (others are scaled to fit). A
 // file that is missing, empty, cut short or not a GIF picture raises
@@ -134,7 +138,7 @@ private:
     // Page 5: summary and beam tilt.
     void BuildSummaryPage(QWidget* page);
     void FillSummaryPage();
-    void ShowPrice();
+    void ShowSummaryTexts(const TSummaryTexts& texts);
     void btnChangeBeamTiltClick();
     void ApplyBeamTilt(double tilt);
 
@@ -148,6 +152,16 @@ private:
     void OpenConfigurationClick();
     bool ReplayConfiguration(const TConfiguration& configuration, const QString& name);
 
+    // The specification sheet and the copy commands (sheet.cpp).
+    void BuildSheetMenus(QMenuBar* menu, QMenu* file);
+    void UpdateSheetActions();
+    void RememberPriceImport(const QString& priceList);
+    TSheetRecord SheetRecord() const;
+    void ExportSpecificationClick();
+    void PrintSpecificationClick();
+    void CopyPartNumberClick();
+    void CopySummaryClick();
+
     TTxtTable FChannelTable;
     TTxtTable FSelectedChannelTable;
     TTxtTable FAntennaTable;
@@ -155,13 +169,20 @@ private:
     TWizardChoices FChoices;
     TChannelPowerGrid FPowerRows;
     bool FClosing = false;
+    int FShownPage = 0; // the page the focus was last put on
     TfrmBeamTilt* FBeamTilt = nullptr;
+    QString FImportedPriceList; // the price list the start-up imported, or empty
+    QDate FImportedPriceListDate;
 
     // Frame.
     QLabel* lblMainCaption = nullptr;
     QAction* actOpenConfiguration = nullptr;
     QAction* actSaveConfiguration = nullptr;
     QMenu* mnuRecentConfigurations = nullptr;
+    QAction* actExportSpecification = nullptr;
+    QAction* actPrintSpecification = nullptr;
+    QAction* actCopyPartNumber = nullptr;
+    QAction* actCopySummary = nullptr;
     QStackedWidget* Wizard = nullptr;
     QList<QPushButton*> FNextButtons; // Next of page 1 to 5 (Finish on 5)
     QList<QPushButton*> FBackButtons; // Back of page 1 to 5

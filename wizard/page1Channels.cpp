@@ -4,10 +4,12 @@
 #include "wizard/ChannelLogic.h"
 #include "wizard/main.h"
 
+#include "ui/EditGrid.h"
 #include "ui/MPLabel.h"
 #include "ui/ShownText.h"
 #include "ui/MessageBox.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
@@ -27,7 +29,7 @@ QColor RangeColour(TRangeColour colour)
     case TRangeColour::Blue:
         return QColor(0, 0, 255);
     case TRangeColour::Red:
-        return QColor(255, 0, 0);
+        return QColor(200, 0, 0); // a darker red: 6:1 on white for the small text
     default:
         return QColor(0, 0, 128);
     }
@@ -52,6 +54,33 @@ QButtonGroup* RadioGroup(QGroupBox* box, const QStringList& items)
     }
     group->button(0)->setChecked(true);
     return group;
+}
+
+// A tick set or cleared in a list, told to assistive technology.
+void AnnounceCheck(QListWidget* list, QListWidgetItem* item)
+{
+    if (!QAccessible::isActive() || !item)
+        return;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
+    QAccessibleTableInterface* table = iface ? iface->tableInterface() : nullptr;
+    QAccessibleInterface* cell = table ? table->cellAt(list->row(item), 0) : nullptr;
+    if (!cell)
+        return;
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent event(cell, checked);
+    QAccessible::updateAccessibility(&event);
+}
+
+// A status text that changed: its name becomes the text, and an alert makes
+// a screen reader speak it although the focus is elsewhere.
+void AnnounceStatus(QWidget* status, const QString& text)
+{
+    status->setAccessibleName(text); // sends NameChanged
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent alert(status, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 } // namespace
@@ -88,8 +117,13 @@ void TfrmMain::BuildChannelPage(QWidget* page)
     channelsLayout->setContentsMargins(8, 6, 8, 8);
     lbxChannels = new QListWidget(pnlChannels);
     lbxChannels->setObjectName(QStringLiteral("lbxChannels"));
+    lbxChannels->setAccessibleName(QStringLiteral("Select Channels"));
+    lbxChannels->setItemDelegate(new TFocusFrameDelegate(lbxChannels));
     channelsLayout->addWidget(lbxChannels);
-    connect(lbxChannels, &QListWidget::itemChanged, this, [this] { lbxChannelsClickCheck(); });
+    connect(lbxChannels, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        AnnounceCheck(lbxChannels, item);
+        lbxChannelsClickCheck();
+    });
 
     pnlFrequency = new QGroupBox(QStringLiteral(" Select Frequencys "), page);
     pnlFrequency->setObjectName(QStringLiteral("pnlFrequency"));
@@ -125,7 +159,7 @@ void TfrmMain::BuildChannelPage(QWidget* page)
     MPLabel1->setGeometry(422, 16, 190, 24);
     MPLabel1->setAutoFillBackground(true);
     QPalette grey = MPLabel1->palette();
-    grey.setColor(QPalette::Window, QColor(128, 128, 128));
+    grey.setColor(QPalette::Window, QColor(105, 105, 105)); // white on it: 5.5:1
     grey.setColor(QPalette::WindowText, Qt::white);
     MPLabel1->setPalette(grey);
     QFont bold = MPLabel1->font();
@@ -147,16 +181,22 @@ void TfrmMain::BuildChannelPage(QWidget* page)
     lblRange->setFrameShape(QFrame::NoFrame);
     lblRange->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lblRange->viewport()->setCursor(Qt::ArrowCursor);
+    // Read as a status line: its name is the message, and each new message
+    // is announced.
+    lblRange->setAccessibleDescription(MPLabel1->text().trimmed());
     panelLayout->addWidget(lblRange);
     ShowRange(StartRangeMessage());
 }
 
 void TfrmMain::ShowRange(const TRangeMessage& message)
 {
+    const bool changed = lblRange->toPlainText() != message.Text;
     lblRange->clear();
     lblRange->setTextColor(RangeColour(message.Colour));
     lblRange->setPlainText(QString());
     lblRange->insertPlainText(message.Text);
+    if (changed)
+        AnnounceStatus(lblRange, message.Text);
 }
 
 void TfrmMain::LoadChannelList(quint8 market)

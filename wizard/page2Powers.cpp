@@ -44,6 +44,7 @@ void TfrmMain::BuildPowerPage(QWidget* page)
     grdChannels = new TEditGrid(panel4);
     grdChannels->setObjectName(QStringLiteral("grdChannels"));
     grdChannels->setGeometry(62, 88, 492, 119);
+    grdChannels->setAccessibleName(QStringLiteral("Channel powers"));
     grdChannels->SetCols(TChannelPowerGrid::Cols);
     grdChannels->SetDefaultRowHeight(20);
     grdChannels->SetColumn(1, QStringLiteral("Channel"), 69, true, QColor(0, 0, 128), TEditGrid::ekText);

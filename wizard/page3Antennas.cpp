@@ -81,6 +81,9 @@ void TfrmMain::BuildAntennaPage(QWidget* page)
     lblCombinedPower = new QLabel(page);
     lblCombinedPower->setObjectName(QStringLiteral("lblCombinedPower"));
     lblCombinedPower->setGeometry(8, 361, 196, 21);
+    // The grid's name follows the count above it; the combined power is the
+    // figure it was made for.
+    grdAntennas->setAccessibleName(QStringLiteral("Available antennas"));
     chkShowUncarried = new QCheckBox(QStringLiteral("Show antennas that cannot carry it"), page);
     chkShowUncarried->setObjectName(QStringLiteral("chkShowUncarried"));
     chkShowUncarried->setGeometry(206, 361, 236, 21);
@@ -121,6 +124,12 @@ void TfrmMain::grdAntennasDrawCell(QPainter* canvas, const QRect& rect, int col,
     const QRect textRect = rect.adjusted(2, 0, -2, 0);
     const QString text = grdAntennas->Cells(col, row);
     canvas->setPen(uncarried ? Uncarried : state.TextColor);
+    if (uncarried) {
+        // Not by colour alone: the lines that cannot be chosen are in italics.
+        QFont italic = canvas->font();
+        italic.setItalic(true);
+        canvas->setFont(italic);
+    }
     if (row == 0) {
         canvas->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
         return;
@@ -145,18 +154,23 @@ void TfrmMain::ShowMatchingAntennas(double minKw)
         grdAntennas->ClearCells();
         grdAntennas->SetHeaderCol(AntennaGridHeader());
         ShowUncarriedAntennas(1);
+        grdAntennas->SetDisabledRowsFrom(1);
         FNavigation.SetNextEnabled(3, false);
         lblAvailableAntennas->setText(NoMatchingAntennasText());
+        grdAntennas->setAccessibleName(lblAvailableAntennas->text());
         return;
     }
     if (n == 0) {
         grdAntennas->SetRowCount(2);
         grdAntennas->ClearCells();
+        grdAntennas->SetDisabledRowsFrom(1);
         FNavigation.SetNextEnabled(3, false);
         lblAvailableAntennas->setText(NoMatchingAntennasText());
+        grdAntennas->setAccessibleName(lblAvailableAntennas->text());
         return;
     }
     const int previousRow = grdAntennas->Row();
+    grdAntennas->SetDisabledRowsFrom(0);
     grdAntennas->SetRowCount(int(n + FUncarried.size()) + 1);
     // The captions come back after a listing without matches emptied them.
     grdAntennas->SetHeaderCol(AntennaGridHeader());
@@ -170,8 +184,11 @@ void TfrmMain::ShowMatchingAntennas(double minKw)
     grdAntennas->EndUpdate();
     ShowUncarriedAntennas(int(n) + 1);
     grdAntennas->SetRow(previousRow >= 1 && previousRow <= n ? previousRow : 1);
+    // The lines that cannot carry the power are never chosen.
+    grdAntennas->SetDisabledRowsFrom(FUncarried.isEmpty() ? 0 : int(n) + 1);
     FNavigation.SetNextEnabled(3, true);
     lblAvailableAntennas->setText(AntennaCountText(n));
+    grdAntennas->setAccessibleName(lblAvailableAntennas->text());
 }
 
 // The lines that cannot carry the power, from grid row firstRow on.

@@ -4,6 +4,8 @@
 #include "wizard/main.h"
 
 #include "core/Errors.h"
+#include "core/KestroLib.h"
+#include "ui/EditGrid.h"
 #include "ui/ImpGrid.h"
 #include "ui/MessageBox.h"
 
@@ -32,6 +34,24 @@ QLabel* NavyLabel(const QString& text, QWidget* parent, bool bold)
         label->setFont(font);
     }
     return label;
+}
+
+// What a screen reader says of a pattern's picture besides its name: its
+// description and directivity from the pattern table ("" when the table
+// cannot be read: the selection reports that).
+QString PatternSpokenDescription(const QString& name)
+{
+    try {
+        const TPatternInfo info = LookupPattern(name);
+        QStringList parts;
+        if (!info.Description.isEmpty())
+            parts << info.Description;
+        if (!info.Directivity.isEmpty())
+            parts << QStringLiteral("directivity %1").arg(info.Directivity);
+        return parts.join(QStringLiteral(", "));
+    } catch (const Exception&) {
+        return QString();
+    }
 }
 
 } // namespace
@@ -68,6 +88,8 @@ void TfrmMain::BuildPatternPage(QWidget* page)
     lvPatterns->setSpacing(6);
     lvPatterns->setSelectionMode(QAbstractItemView::SingleSelection);
     lvPatterns->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvPatterns->setAccessibleName(QStringLiteral("Azimuth Patterns"));
+    lvPatterns->setItemDelegate(new TFocusFrameDelegate(lvPatterns));
     connect(lvPatterns, &QListWidget::itemSelectionChanged, this, &TfrmMain::lvPatternsSelectItem);
 
     const int left = 350;
@@ -109,6 +131,7 @@ void TfrmMain::BuildPatternPage(QWidget* page)
     imgSelected->setObjectName(QStringLiteral("imgSelected"));
     imgSelected->setGeometry(5, 5, PictureSize, PictureSize);
     imgSelected->setAlignment(Qt::AlignCenter);
+    imgSelected->setAccessibleName(QStringLiteral("Azimuth Pattern"));
 }
 
 void TfrmMain::BuildPatternList()
@@ -120,6 +143,8 @@ void TfrmMain::BuildPatternList()
         auto* item = new QListWidgetItem(name, lvPatterns);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         item->setIcon(QIcon(LoadPatternPicture(name)));
+        item->setData(Qt::AccessibleTextRole, name);
+        item->setData(Qt::AccessibleDescriptionRole, PatternSpokenDescription(name));
     }
 }
 
@@ -159,6 +184,8 @@ void TfrmMain::lvPatternsSelectItem()
         txtDirectivity->setText(info.Directivity);
         txtDescription->setText(info.Description);
         imgSelected->setPixmap(LoadPatternPicture(info.Name));
+        imgSelected->setAccessibleDescription(
+            QStringLiteral("Picture of the pattern %1").arg(info.Name));
     });
     if (shown)
         FNavigation.SetNextEnabled(4, true);

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QToolButton>
 
 namespace {
 
@@ -61,11 +62,12 @@ QLabel* Asterisk(QWidget* parent, const QPoint& at)
 void TfrmMain::BuildSummaryPage(QWidget* page)
 {
     // Left column: part number, specifications, description.
-    Heading(QStringLiteral("QVX Part Number"), page, QRect(10, 8, 110, 21));
+    QLabel* partNumberLabel = Heading(QStringLiteral("QVX Part Number"), page, QRect(10, 8, 110, 21));
     txtPartNumber = new QLineEdit(page);
     txtPartNumber->setObjectName(QStringLiteral("txtPartNumber"));
     txtPartNumber->setReadOnly(true);
     txtPartNumber->setGeometry(122, 8, 198, 21);
+    partNumberLabel->setBuddy(txtPartNumber);
     QFont bold = txtPartNumber->font();
     bold.setBold(true);
     txtPartNumber->setFont(bold);
@@ -77,12 +79,15 @@ void TfrmMain::BuildSummaryPage(QWidget* page)
     Heading(QStringLiteral("Specifications"), page, QRect(10, 40, 150, 18));
     const int captionWidth = 112;
     const int fieldWidth = 198;
-    auto* tiltLabel = new QLabel(QStringLiteral("Beam Tilt"), page);
+    // Alt+T takes the focus to the field's "..." button (Enter opens the dialog).
+    auto* tiltLabel = new QLabel(QStringLiteral("Beam &Tilt"), page);
     tiltLabel->setGeometry(10, 62, captionWidth, 21);
     txtBeamTilt = new TButtonEdit(page);
     txtBeamTilt->setObjectName(QStringLiteral("txtBeamTilt"));
     txtBeamTilt->setGeometry(10 + captionWidth, 62, fieldWidth - 14, 21);
-    tiltLabel->setBuddy(txtBeamTilt);
+    tiltLabel->setBuddy(txtBeamTilt->Button());
+    txtBeamTilt->setAccessibleName(QStringLiteral("Beam Tilt"));
+    txtBeamTilt->Button()->setAccessibleName(QStringLiteral("Change Beam Tilt"));
     connect(txtBeamTilt, &TButtonEdit::ButtonClick, this, &TfrmMain::btnChangeBeamTiltClick);
     Asterisk(page, QPoint(10 + captionWidth + fieldWidth - 11, 62));
     txtSeries = Field(QStringLiteral("Series"), QStringLiteral("txtSeries"), page, 10, 87, captionWidth,
@@ -91,17 +96,24 @@ void TfrmMain::BuildSummaryPage(QWidget* page)
                              10, 112, captionWidth, fieldWidth);
     txtPolarization = Field(QStringLiteral("Polarization"), QStringLiteral("txtPolarization"), page, 10,
                             137, captionWidth, fieldWidth);
-    txtPrice = Field(QString(), QStringLiteral("txtPrice"), page, 10, 162, captionWidth, fieldWidth);
+    // Its caption is lblPrice, which names it (list or reduced rear price).
+    txtPrice = new QLineEdit(page);
+    txtPrice->setObjectName(QStringLiteral("txtPrice"));
+    txtPrice->setReadOnly(true);
+    txtPrice->setGeometry(10 + captionWidth, 162, fieldWidth, 21);
     lblPrice = new QLabel(QStringLiteral(" List Price"), page);
     lblPrice->setObjectName(QStringLiteral("lblPrice"));
     lblPrice->setGeometry(6, 162, captionWidth + 4, 21);
+    lblPrice->setBuddy(txtPrice);
+
 
     auto* line2 = new QFrame(page);
     line2->setFrameShape(QFrame::HLine);
     line2->setFrameShadow(QFrame::Sunken);
     line2->setGeometry(10, 190, 310, 4);
-    Heading(QStringLiteral("Description"), page, QRect(10, 196, 150, 18));
+    QLabel* descriptionLabel = Heading(QStringLiteral("Description"), page, QRect(10, 196, 150, 18));
     memDescription = new QPlainTextEdit(page);
+    descriptionLabel->setBuddy(memDescription);
     memDescription->setObjectName(QStringLiteral("memDescription"));
     memDescription->setReadOnly(true);
     memDescription->setGeometry(10, 216, 310, 76);
@@ -127,6 +139,7 @@ void TfrmMain::BuildSummaryPage(QWidget* page)
     imgAzimuthPattern->setObjectName(QStringLiteral("imgAzimuthPattern"));
     imgAzimuthPattern->setGeometry(5, 5, 125, 125);
     imgAzimuthPattern->setAlignment(Qt::AlignCenter);
+    imgAzimuthPattern->setAccessibleName(QStringLiteral("Azimuth Pattern"));
 
     // The beam tilt note at the bottom left.
     Asterisk(page, QPoint(4, 300));
@@ -137,10 +150,21 @@ void TfrmMain::BuildSummaryPage(QWidget* page)
     RTFLabel3->SetRichText(BeamTiltNoteRtf(ProgramText(QStringLiteral("page5_note.rtf"))));
 }
 
-void TfrmMain::ShowPrice()
+// Every text of the page, from the one function that also gives the
+// specification sheet and the copy commands theirs.
+void TfrmMain::ShowSummaryTexts(const TSummaryTexts& texts)
 {
-    txtPrice->setText(PriceFor(AntennaDefinition));
-    lblPrice->setText(PriceLabelFor(AntennaDefinition));
+    txtBeamTilt->setText(texts.BeamTilt);
+    txtSeries->setText(texts.Series);
+    txtPolarization->setText(texts.Polarization);
+    txtPowerHandling->setText(texts.PowerHandling);
+    txtPartNumber->setText(texts.PartNumber);
+    txtPrice->setText(texts.Price);
+    lblPrice->setText(texts.PriceLabel);
+    txtDirectivity2->setText(texts.Directivity);
+    txtDescription2->setText(texts.PatternDescription);
+    txtPatternName2->setText(texts.PatternName);
+    memDescription->setPlainText(texts.Description);
 }
 
 void TfrmMain::FillSummaryPage()
@@ -149,18 +173,11 @@ void TfrmMain::FillSummaryPage()
     AntennaDefinition.Pattern.Description = txtDescription->text();
     AntennaDefinition.Pattern.Directivity = txtDirectivity->text();
 
-    const TAntennaDefinition& def = AntennaDefinition;
-    txtBeamTilt->setText(BeamTiltFieldText(def.BeamTilt));
-    txtSeries->setText(def.Series);
-    txtPolarization->setText(def.Polarization);
-    txtPowerHandling->setText(def.Power);
-    txtPartNumber->setText(BuildPartNumber(def, Market));
-    imgAzimuthPattern->setPixmap(LoadPatternPicture(def.Pattern.Name));
-    ShowPrice();
-    txtDirectivity2->setText(txtDirectivity->text());
-    txtDescription2->setText(txtDescription->text());
-    txtPatternName2->setText(txtPatternName->text());
-    memDescription->setPlainText(BuildDescription(def, Market));
+    // Texts and picture first: when either fails the page stays as it was.
+    const TSummaryTexts texts = SummaryTexts(AntennaDefinition, Market);
+    const QPixmap picture = LoadPatternPicture(AntennaDefinition.Pattern.Name);
+    ShowSummaryTexts(texts);
+    imgAzimuthPattern->setPixmap(picture);
 }
 
 void TfrmMain::btnChangeBeamTiltClick()
@@ -188,8 +205,5 @@ void TfrmMain::ApplyBeamTilt(double tilt)
 {
     AntennaDefinition.BeamTilt = tilt;
     FChoices.BeamTilt = tilt;
-    txtBeamTilt->setText(BeamTiltFieldText(AntennaDefinition.BeamTilt));
-    txtPartNumber->setText(BuildPartNumber(AntennaDefinition, Market));
-    memDescription->setPlainText(BuildDescription(AntennaDefinition, Market));
-    ShowPrice();
+    ShowSummaryTexts(SummaryTexts(AntennaDefinition, Market));
 }

@@ -272,19 +272,19 @@ private slots:
         QTest::newRow("keypad Enter") << "keypad Enter";
         QTest::newRow("click OK") << "click";
         QTest::newRow("Enter after the credits") << "credits";
+        QTest::newRow("Escape") << "Escape";
     }
 
-    // Only OK ends the modal showing, with OK; Escape does not close it.
+    // OK, Enter and Escape end the modal showing, all with OK.
     void closing()
     {
         QFETCH(QString, how);
 
         TfrmSplash frm(true);
-        bool stillOpenAfterEscape = false;
         QTimer::singleShot(0, &frm, [&] {
-            QTest::keyClick(&frm, Qt::Key_Escape);
-            stillOpenAfterEscape = frm.isVisible();
-            if (how == u"Enter") {
+            if (how == u"Escape") {
+                QTest::keyClick(&frm, Qt::Key_Escape);
+            } else if (how == u"Enter") {
                 QTest::keyClick(&frm, Qt::Key_Return);
             } else if (how == u"keypad Enter") {
                 QTest::keyClick(&frm, Qt::Key_Enter, Qt::KeypadModifier);
@@ -298,7 +298,6 @@ private slots:
                 frm.done(-1); // the way out failed; end the test
         });
         QCOMPARE(frm.exec(), int(QDialog::Accepted));
-        QVERIFY(stillOpenAfterEscape);
     }
 
     void startupSplash()

@@ -92,7 +92,7 @@ void TestMainWindow::startsOnPageOne()
     QVERIFY(!Button("btnDisabledBack")->isEnabled());
     QVERIFY(!Button("btnNextToSecondPage")->isEnabled());
     QCOMPARE(Button("btnNextToSecondPage")->text(), QStringLiteral("&Next >>"));
-    QCOMPARE(Button("btnNextToSixthPage")->text(), QStringLiteral("&Finish"));
+    QCOMPARE(Button("btnNextToSixthPage")->text(), QStringLiteral("F&inish"));
     QVERIFY(Find<QGroupBox>("pnlChannels")->isVisible());
     QVERIFY(!Find<QGroupBox>("pnlFrequency")->isVisible());
     QCOMPARE(FBoxes->Boxes.size(), 0);
@@ -112,7 +112,7 @@ void TestMainWindow::channelRangeByKeyboard()
     QVERIFY(!Button("btnNextToSecondPage")->isEnabled());
     Shot(QStringLiteral("page1-channels-too-wide"));
     QCOMPARE(RangeText(), QStringLiteral("You have exceeded the valid range.\n\nPlease select a valid range to continue."));
-    QCOMPARE(RangeColour(), QColor(255, 0, 0));
+    QCOMPARE(RangeColour(), QColor(200, 0, 0));
     for (int row : {5, 6, 7, 11})
         Check(row, false);
     QCOMPARE(RangeText(), QStringLiteral("No range has been selected."));
@@ -216,7 +216,7 @@ void TestMainWindow::frequencyRange()
     QCOMPARE(FBoxes->Texts(),
              QStringList{QStringLiteral("\"Beginning Frequency\" cannot be greater or equal to \"Ending Frequency\".")});
     QCOMPARE(FBoxes->Boxes[0].Title, QStringLiteral("Information"));
-    QCOMPARE(RangeColour(), QColor(255, 0, 0));
+    QCOMPARE(RangeColour(), QColor(200, 0, 0));
     QVERIFY(!Button("btnNextToSecondPage")->isEnabled());
     choose(beg, QStringLiteral("174"));
     choose(end, QStringLiteral("204"));

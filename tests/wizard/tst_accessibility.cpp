@@ -1,0 +1,621 @@
+// Keyboard and assistive technology: the typical run with key presses only,
+// every focusable control named through the accessibility interfaces, the
+// page-3 column headers and the locked cells as assistive technology reads
+// them, and the changes a screen reader must hear announced.
+
+#include "WizardDriver.h"
+#include "ui/rtflabel.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QMenu>
+#include <QTextEdit>
+#include <QRadioButton>
+
+namespace {
+
+// Every accessibility event while it lives: its type, the object, and what
+// the object's interface says at that moment.
+class TEventRecorder
+{
+public:
+    struct TEvent
+    {
+        QAccessible::Event Type;
+        QPointer<QObject> Object; // of a list or table item: the view
+        int Child = -1;
+        QString Name; // of the object (of the child, when there is one)
+        QAccessible::State Changed;
+    };
+
+    TEventRecorder()
+    {
+        Active = this;
+        QAccessible::installUpdateHandler(&Record);
+        QAccessible::setActive(true);
+    }
+    ~TEventRecorder()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::setActive(false);
+        Active = nullptr;
+    }
+    TEventRecorder(const TEventRecorder&) = delete;
+    TEventRecorder& operator=(const TEventRecorder&) = delete;
+
+    void Clear() { Events.clear(); }
+    bool Has(QAccessible::Event type, const QObject* object, const QString& name = QString()) const
+    {
+        for (const TEvent& e : Events)
+            if (e.Type == type && e.Object == object && (name.isEmpty() || e.Name == name))
+                return true;
+        return false;
+    }
+
+    QList<TEvent> Events;
+
+private:
+    static void Record(QAccessibleEvent* event)
+    {
+        if (!Active)
+            return;
+        TEvent e{event->type(), event->object(), event->child(), QString(), {}};
+        if (QAccessibleInterface* iface = event->accessibleInterface()) {
+            e.Name = iface->text(QAccessible::Name);
+            if (!e.Object && iface->parent())
+                e.Object = iface->parent()->object();
+        }
+        if (event->type() == QAccessible::StateChanged)
+            e.Changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+        Active->Events.append(e);
+    }
+    static inline TEventRecorder* Active = nullptr;
+};
+
+QString Name(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
+
+// The cell (dataRow, col) of a table as assistive technology sees it.
+QAccessibleInterface* TableCell(QAbstractItemView* view, int row, int col)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTableInterface* table = iface ? iface->tableInterface() : nullptr;
+    return table ? table->cellAt(row, col) : nullptr;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject, public TWindowFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init() { SetUp(); }
+    void cleanup()
+    {
+        TearDown();
+        PinTestLocale();
+    }
+    void keyboardRun_data();
+    void keyboardRun();
+    void everyControlNamed_data();
+    void everyControlNamed();
+    void namesOfFields_data();
+    void namesOfFields();
+    void antennaHeadersAndUnavailableRows();
+    void lockedPowerCells();
+    void changesAnnounced();
+    void tabLeavesAntennaGrid();
+    void aboutClosesWithEscape();
+    void focusMarks();
+
+private:
+    QWidget* Focus() const { return QApplication::focusWidget(); }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* to = Focus();
+        QVERIFY2(to, "nothing has the focus");
+        QTest::keyClick(to, Qt::Key(key), modifiers);
+    }
+    void Type(const QString& text)
+    {
+        QWidget* to = Focus();
+        QVERIFY2(to, "nothing has the focus");
+        QTest::keyClicks(to, text);
+    }
+    // The typical run with the mouse as far as the given page.
+    void ToPage(int page);
+};
+
+void TestAccessibility::ToPage(int page)
+{
+    for (int row : {5, 6, 7})
+        FDriver->CheckChannel(row);
+    if (page == 1)
+        return;
+    FDriver->Click("btnNextToSecondPage");
+    FDriver->ChooseFormat(1, QStringLiteral("Analog"));
+    FDriver->TypePower(3, 1, QStringLiteral("20000"));
+    FDriver->TypePower(4, 1, QStringLiteral("15"));
+    for (int row : {2, 3}) {
+        FDriver->ChooseFormat(row, QStringLiteral("Digital"));
+        FDriver->TypePower(5, row, QStringLiteral("5000"));
+    }
+    if (page == 2)
+        return;
+    FDriver->Click("btnNextToThirdPage");
+    if (page == 3)
+        return;
+    FDriver->HighlightAntenna(3);
+    FDriver->Click("btnNextToFourthPage");
+    if (page == 4)
+        return;
+    FDriver->SelectPattern(QStringLiteral("C10R"));
+    FDriver->Click("btnNextToFifthPage");
+    QCOMPARE(FDriver->Caption(), QStringLiteral("QVX Part Number"));
+}
+
+// The typical run (see tst_wizardrun) with key presses only: channels 7 to
+// 9, one analog and two digital channels, the QVX10 medium horizontal
+// antenna in row 3, the pattern C10R, the tilt raised from 0.75 to 1.00,
+// Finish. Each page opens with the focus on its first control.
+void TestAccessibility::keyboardRun_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("averagePower");
+    QTest::addColumn<QString>("standardTilt");
+    QTest::addColumn<QString>("raisedTilt");
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("5000")
+                           << QStringLiteral("0.75") << QStringLiteral("1.00");
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("5000,5")
+                           << QStringLiteral("0,75") << QStringLiteral("1,00");
+    QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << QStringLiteral("5000,5")
+                           << QStringLiteral("0,75") << QStringLiteral("1,00");
+}
+
+void TestAccessibility::keyboardRun()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, averagePower);
+    QFETCH(QString, standardTilt);
+    QFETCH(QString, raisedTilt);
+    QLocale::setDefault(locale);
+    Open();
+
+    // Page 1: the market, the selection type, then the channel list.
+    QTRY_COMPARE(Focus()->objectName(), QStringLiteral("rgMarketItem0"));
+    Key(Qt::Key_Tab);
+    QCOMPARE(Focus()->objectName(), QStringLiteral("rgSelectionTypeItem0"));
+    Key(Qt::Key_Tab);
+    auto* channels = FDriver->Find<QListWidget>(QStringLiteral("lbxChannels"));
+    QCOMPARE(Focus(), channels);
+    Key(Qt::Key_Home);
+    for (int i = 0; i < 5; ++i)
+        Key(Qt::Key_Down);
+    for (int row : {5, 6, 7}) {
+        QCOMPARE(channels->currentRow(), row);
+        Key(Qt::Key_Space);
+        QCOMPARE(channels->item(row)->checkState(), Qt::Checked);
+        if (row < 7)
+            Key(Qt::Key_Down);
+    }
+    QVERIFY(FDriver->Button("btnNextToSecondPage")->isEnabled());
+    Key(Qt::Key_Return); // Next is the default button
+    QCOMPARE(FDriver->Caption(), QStringLiteral("Calculate Total Peak Power"));
+
+    // Page 2: the grid has the focus; Tab opens the editable cells in turn.
+    TEditGrid* grid = FDriver->PowerGrid();
+    QCOMPARE(Focus(), grid);
+    Key(Qt::Key_Tab);
+    QCOMPARE(grid->ActiveEditor()->accessibleName(), QStringLiteral("Format"));
+    Type(QStringLiteral("A"));
+    QCOMPARE(grid->Cell(2, 1).toString(), QStringLiteral("Analog"));
+    Key(Qt::Key_Tab);
+    QCOMPARE(grid->ActiveEditor()->accessibleName(), QStringLiteral("Peak Visual Power(w)"));
+    Type(QStringLiteral("20000"));
+    Key(Qt::Key_Tab);
+    QCOMPARE(grid->ActiveEditor()->accessibleName(), QStringLiteral("%Aural"));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Type(QStringLiteral("15"));
+    for (int row : {2, 3}) {
+        Key(Qt::Key_Tab);
+        QCOMPARE(grid->ActiveEditor()->accessibleName(), QStringLiteral("Format"));
+        Type(QStringLiteral("D"));
+        QCOMPARE(grid->Cell(2, row).toString(), QStringLiteral("Digital"));
+        Key(Qt::Key_Tab); // the locked cells are passed over
+        QCOMPARE(grid->ActiveEditor()->accessibleName(), QStringLiteral("Digital Average Power(w)"));
+        Type(averagePower);
+    }
+    QCOMPARE(grid->Cell(3, 1).toString(), QStringLiteral("20000"));
+    QCOMPARE(grid->Cell(4, 1).toString(), QStringLiteral("15"));
+    QCOMPARE(grid->Cell(5, 3).toString(), averagePower);
+    Key(Qt::Key_Return); // closes the editor
+    QCOMPARE(FDriver->Caption(), QStringLiteral("Calculate Total Peak Power"));
+    QTRY_VERIFY(!grid->ActiveEditor());
+    QCOMPARE(Focus(), grid);
+    Key(Qt::Key_Return); // Next
+    QCOMPARE(FDriver->Caption(), QStringLiteral("Select Antenna"));
+
+    // Page 3: the arrows choose the row, Tab leaves the grid as it is.
+    TImpGrid* antennas = FDriver->AntennaGrid();
+    QCOMPARE(Focus(), antennas);
+    QCOMPARE(antennas->Row(), 1);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Tab);
+    QCOMPARE(Focus()->objectName(), QStringLiteral("chkShowUncarried"));
+    QCOMPARE(antennas->Row(), 3);
+    QCOMPARE(antennas->Cells(3, 3), QStringLiteral("QVX10"));
+    Key(Qt::Key_Return); // Next, from the check box
+    QCOMPARE(FDriver->Caption(), QStringLiteral("Select Azimuth Pattern"));
+
+    // Page 4: typing a pattern's name chooses it.
+    QListWidget* patterns = FDriver->Patterns();
+    QCOMPARE(Focus(), patterns);
+    Type(QStringLiteral("C10R"));
+    QCOMPARE(patterns->selectedItems().size(), 1);
+    QCOMPARE(patterns->selectedItems().first()->text(), QStringLiteral("C10R"));
+    QVERIFY(FDriver->Button("btnNextToFifthPage")->isEnabled());
+    Key(Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(FDriver->Caption(), QStringLiteral("QVX Part Number"));
+
+    // Page 5: Tab from the beam tilt field reaches its "..." button, and
+    // Enter there opens the dialog, with the focus on its list; Escape
+    // cancels it. Alt+T (the underlined T of "Beam Tilt") opens it at once:
+    // three steps down from 0.25 is 1.00, and Enter is OK.
+    QCOMPARE(Focus()->objectName(), QStringLiteral("txtPartNumber"));
+    QCOMPARE(FDriver->Text("txtBeamTilt"), standardTilt);
+    const QString partNumber = FDriver->Text("txtPartNumber");
+    auto* beamTilt = FDriver->Find<TButtonEdit>(QStringLiteral("txtBeamTilt"));
+    Key(Qt::Key_Tab);
+    QCOMPARE(Focus(), beamTilt);
+    Key(Qt::Key_Tab);
+    QCOMPARE(Focus(), beamTilt->Button());
+    QStringList dialogFocus;
+    int steps = 0;
+    QTimer dialogDriver;
+    dialogDriver.setInterval(10);
+    connect(&dialogDriver, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<TfrmBeamTilt*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        QWidget* list = dialog->focusWidget();
+        dialogFocus << (list ? list->objectName() : QString());
+        if (!list || steps == 0) {
+            QTest::keyClick(list ? list : dialog, Qt::Key_Escape);
+        } else {
+            for (int i = 0; i < steps; ++i)
+                QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Return);
+        }
+        if (dialog->isVisible())
+            dialog->done(-1); // the keys failed; end the test
+    });
+    dialogDriver.start();
+    Key(Qt::Key_Return);
+    QTRY_COMPARE(dialogFocus, QStringList{QStringLiteral("cbxNewBeamTilt")});
+    QCOMPARE(FDriver->Text("txtBeamTilt"), standardTilt);
+    FWindow->activateWindow(); // the offscreen platform does not give it back
+    QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+    QTRY_VERIFY(Focus() && Focus()->window() == FWindow.get());
+    QCOMPARE(Focus(), beamTilt->Button());
+    steps = 3;
+    Key(Qt::Key_T, Qt::AltModifier);
+    QTRY_COMPARE(dialogFocus.size(), 2);
+    dialogDriver.stop();
+    QCOMPARE(dialogFocus.last(), QStringLiteral("cbxNewBeamTilt"));
+    FWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FWindow.get()));
+    QCOMPARE(FDriver->Text("txtBeamTilt"), raisedTilt);
+    QVERIFY(FDriver->Text("txtPartNumber") != partNumber);
+
+    // Alt+F opens the File menu, also on this page; Alt+I is Finish.
+    QTRY_VERIFY(Focus() && Focus()->window() == FWindow.get());
+    QCOMPARE(Focus(), beamTilt->Button());
+    Key(Qt::Key_F, Qt::AltModifier);
+    auto* fileMenu = FDriver->Find<QMenu>(QStringLiteral("PopupMenu1"));
+    QTRY_VERIFY(fileMenu->isVisible());
+    QTest::keyClick(fileMenu, Qt::Key_Escape);
+    QTRY_VERIFY(!fileMenu->isVisible());
+    QVERIFY(FWindow->isVisible());
+    QTRY_VERIFY(Focus() && Focus()->window() == FWindow.get());
+    Key(Qt::Key_I, Qt::AltModifier);
+    QTRY_VERIFY2(!FWindow->isVisible(), qPrintable(FBoxes->Texts().join(u'|')));
+    QCOMPARE(FBoxes->Texts(), QStringList());
+}
+
+// Each page: every control the keyboard can reach has a name, and the notes
+// drawn from rich text are static text with their words.
+void TestAccessibility::everyControlNamed_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("note"); // a phrase of the page's notes
+    QTest::newRow("1") << 1 << QString();
+    QTest::newRow("2") << 2 << QStringLiteral("Gray cells are disabled");
+    QTest::newRow("3") << 3 << QString();
+    QTest::newRow("4") << 4 << QString();
+    QTest::newRow("5") << 5 << QStringLiteral("to modify Beam Tilt value");
+}
+
+void TestAccessibility::everyControlNamed()
+{
+    QFETCH(int, page);
+    QFETCH(QString, note);
+    Open();
+    ToPage(page);
+    auto* sheet = FDriver->Find<QWidget>(QStringLiteral("TabSheet%1").arg(page));
+    QVERIFY(sheet->isVisible());
+    QStringList nameless;
+    int checked = 0;
+    for (QWidget* w : sheet->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(iface);
+        ++checked;
+        if (iface->text(QAccessible::Name).trimmed().isEmpty())
+            nameless << w->objectName() + u'(' + QLatin1String(w->metaObject()->className()) + u')';
+    }
+    QVERIFY(checked >= 3);
+    QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u' ')));
+    // The open cell editor of page 2 too.
+    if (page == 2) {
+        FDriver->ClickPowerCell(3, 1);
+        QVERIFY(FDriver->PowerGrid()->ActiveEditor());
+        QCOMPARE(Name(FDriver->PowerGrid()->ActiveEditor()), QStringLiteral("Peak Visual Power(w)"));
+    }
+    QStringList notes;
+    for (TRTFLabel* label : sheet->findChildren<TRTFLabel*>()) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::StaticText);
+        notes << iface->text(QAccessible::Name);
+    }
+    if (!note.isEmpty())
+        QVERIFY2(notes.join(u' ').contains(note), qPrintable(notes.join(u'|')));
+}
+
+// The names of fields whose visible label is not a plain buddy.
+void TestAccessibility::namesOfFields_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("channel list") << 1 << "lbxChannels" << "Select Channels";
+    QTest::newRow("beginning frequency") << 1 << "cbxBegFrequency" << "Beginning Frequency";
+    QTest::newRow("antenna grid") << 3 << "grdAntennas" << "Total Antennas: 17";
+    QTest::newRow("page 2") << 2 << "TabSheet2" << "Calculate Total Peak Power";
+    QTest::newRow("pattern list") << 4 << "lvPatterns" << "Azimuth Patterns";
+    QTest::newRow("part number") << 5 << "txtPartNumber" << "QVX Part Number";
+    QTest::newRow("beam tilt") << 5 << "txtBeamTilt" << "Beam Tilt";
+    QTest::newRow("beam tilt button") << 5 << "Button" << "Change Beam Tilt";
+    QTest::newRow("reduced rear price") << 5 << "txtPrice" << "Reduced Rear Price";
+    QTest::newRow("description") << 5 << "memDescription" << "Description";
+    QTest::newRow("pattern picture") << 5 << "imgAzimuthPattern" << "Azimuth Pattern";
+}
+
+void TestAccessibility::namesOfFields()
+{
+    QFETCH(int, page);
+    QFETCH(QString, object);
+    QFETCH(QString, name);
+    Open();
+    ToPage(page);
+    QCOMPARE(Name(FDriver->Find<QWidget>(object)).trimmed(), name);
+}
+
+// The captions of page 3 are its column headers; the lines that cannot
+// carry the power are disabled.
+void TestAccessibility::antennaHeadersAndUnavailableRows()
+{
+    Open();
+    ToPage(3);
+    TImpGrid* grid = FDriver->AntennaGrid();
+    QAccessibleInterface* cell = TableCell(grid, 1, 4);
+    QVERIFY(cell && cell->tableCellInterface());
+    const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
+    QCOMPARE(headers.size(), 1);
+    QCOMPARE(headers.first()->text(QAccessible::Name), QStringLiteral("Price, US$"));
+    QCOMPARE(grid->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Price, US$"));
+    QVERIFY(cell->state().selectable);
+
+    auto* uncarried = FDriver->Find<QCheckBox>(QStringLiteral("chkShowUncarried"));
+    QTest::mouseClick(uncarried, Qt::LeftButton);
+    QVERIFY(uncarried->isChecked());
+    QVERIFY(grid->RowCount() > 18);
+    QAccessibleInterface* last = TableCell(grid, 17, 3);
+    QVERIFY(last);
+    QVERIFY(last->state().selectable);
+    QCOMPARE(last->text(QAccessible::Description), QString());
+    QAccessibleInterface* first = TableCell(grid, 18, 3);
+    QVERIFY(first);
+    QVERIFY(!first->state().selectable);
+    QCOMPARE(first->text(QAccessible::Description), QStringLiteral("Unavailable"));
+    // Nor can the keyboard reach them: End stops at the last matching row.
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(grid->Row(), 17);
+}
+
+// Locked cells of page 2 (an analog channel's average power) are disabled
+// for assistive technology, the open ones are not.
+void TestAccessibility::lockedPowerCells()
+{
+    Open();
+    ToPage(2);
+    TEditGrid* grid = FDriver->PowerGrid();
+    QCOMPARE(grid->IsCellReadOnly(5, 1), true);
+    const QString locked = QStringLiteral("Locked, no input needed");
+    struct TCase
+    {
+        int Row, Col; // of the table, from 0
+        bool Locked;
+    };
+    // Analog: the average power is locked; digital: the peak visual power
+    // and the aural percentage.
+    for (const TCase c : {TCase{0, 4, true}, TCase{0, 2, false}, TCase{0, 3, false}, TCase{1, 4, false},
+                          TCase{1, 2, true}, TCase{1, 3, true}}) {
+        QAccessibleInterface* cell = TableCell(grid, c.Row, c.Col);
+        QVERIFY(cell);
+        QCOMPARE(cell->state().selectable, !c.Locked);
+        QCOMPARE(cell->text(QAccessible::Description), c.Locked ? locked : QString());
+        QCOMPARE(bool(grid->model()->flags(grid->model()->index(c.Row, c.Col)) & Qt::ItemIsEnabled),
+                 !c.Locked);
+    }
+}
+
+// The range message, a tick and a page change reach a screen reader.
+void TestAccessibility::changesAnnounced()
+{
+    Open();
+    TEventRecorder events;
+    // The bridge of a real platform starts once it reaches its bus.
+    (void)QTest::qWaitFor([] { return QAccessible::isActive(); }, 3000);
+    if (!QAccessible::isActive()) {
+        if (qEnvironmentVariableIsSet("QVX_REQUIRE_ACCESSIBILITY"))
+            QFAIL("the accessibility bridge did not come up");
+        QSKIP("no accessibility bridge on this platform (run under Xvfb with the AT-SPI bus)");
+    }
+    auto* range = FDriver->Find<QWidget>(QStringLiteral("lblRange"));
+    auto* channels = FDriver->Find<QListWidget>(QStringLiteral("lbxChannels"));
+
+    FDriver->CheckChannel(5);
+    bool ticked = false;
+    for (const auto& e : events.Events)
+        if (e.Type == QAccessible::StateChanged && e.Object == channels && e.Changed.checked)
+            ticked = true;
+    QVERIFY(ticked);
+    const QString message = FDriver->Find<QTextEdit>(QStringLiteral("lblRange"))->toPlainText();
+    QVERIFY(!message.isEmpty());
+    QVERIFY(events.Has(QAccessible::Alert, range, message));
+
+    // Channels 7 and 31: too wide a range, in the changed message.
+    events.Clear();
+    FDriver->CheckChannel(29);
+    const QString tooWide = FDriver->Find<QTextEdit>(QStringLiteral("lblRange"))->toPlainText();
+    QVERIFY(tooWide != message);
+    QVERIFY(events.Has(QAccessible::Alert, range, tooWide));
+    QVERIFY(events.Has(QAccessible::NameChanged, range));
+    QTest::keyClick(channels, Qt::Key_Space); // unticks it: back to one channel
+    QCOMPARE(channels->item(29)->checkState(), Qt::Unchecked);
+
+    events.Clear();
+    FDriver->Click("btnNextToSecondPage");
+    auto* sheet = FDriver->Find<QWidget>(QStringLiteral("TabSheet2"));
+    QCOMPARE(Name(sheet), QStringLiteral("Calculate Total Peak Power"));
+    QVERIFY(events.Has(QAccessible::NameChanged, sheet));
+    QVERIFY(events.Has(QAccessible::Focus, FDriver->PowerGrid()));
+
+    events.Clear();
+    FDriver->Click("btnBackToFirstPage");
+    QVERIFY(events.Has(QAccessible::Focus, FDriver->Find<QRadioButton>(QStringLiteral("rgMarketItem0"))));
+}
+
+// Tab leaves the page-3 grid for the next control and keeps the chosen row;
+// Shift+Tab comes back to it.
+void TestAccessibility::tabLeavesAntennaGrid()
+{
+    Open();
+    ToPage(3);
+    TImpGrid* grid = FDriver->AntennaGrid();
+    FDriver->HighlightAntenna(5);
+    QCOMPARE(grid->Row(), 5);
+    grid->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QCOMPARE(Focus()->objectName(), QStringLiteral("chkShowUncarried"));
+    QCOMPARE(grid->Row(), 5);
+    Key(Qt::Key_Backtab);
+    QCOMPARE(Focus(), grid);
+    QCOMPARE(grid->Row(), 5);
+}
+
+// Escape closes the about box; Alt+A then Enter opens it from the keyboard.
+void TestAccessibility::aboutClosesWithEscape()
+{
+    Open();
+    bool shown = false;
+    QString name;
+    QTimer::singleShot(0, [&] {
+        QWidget* about = QApplication::activeModalWidget();
+        if (!about)
+            return;
+        shown = about->isVisible();
+        name = Name(about);
+        QTest::keyClick(about, Qt::Key_Escape);
+        if (about->isVisible())
+            about->close(); // Escape failed; end the test
+        else
+            shown = false;
+    });
+    QTest::keyClick(FWindow.get(), Qt::Key_A, Qt::AltModifier);
+    auto* menu = FDriver->Find<QMenu>(QStringLiteral("PopupMenu2"));
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_A);
+    QVERIFY(!name.isEmpty()); // the box was seen
+    QVERIFY(!shown);          // and closed by Escape
+    QCOMPARE(name, QStringLiteral("About QVX-Series Part Number Builder"));
+}
+
+// Where the focus stands on each page as the keyboard leaves it; with
+// QVX_SCREENSHOTS set (under Xvfb) the screen is saved at each step, to see
+// the focus marks.
+void TestAccessibility::focusMarks()
+{
+    Open();
+    // Alt alone puts the menu bar in keyboard mode: File is highlighted.
+    QWidget* before = Focus();
+    QTest::keyClick(before, Qt::Key_Alt);
+    QTRY_COMPARE(Focus(), FDriver->Find<QWidget>(QStringLiteral("ToolBar1")));
+    Shot(QStringLiteral("focus-menubar"));
+    Key(Qt::Key_Escape);
+    QTRY_COMPARE(Focus(), before);
+    ToPage(1);
+    auto* channels = FDriver->Find<QListWidget>(QStringLiteral("lbxChannels"));
+    QCOMPARE(Focus(), channels);
+    Shot(QStringLiteral("focus-page1-channels"));
+    Key(Qt::Key_Return);
+    QCOMPARE(Focus(), FDriver->PowerGrid());
+    Shot(QStringLiteral("focus-page2-grid"));
+    Key(Qt::Key_Tab);
+    QVERIFY(FDriver->PowerGrid()->ActiveEditor());
+    QVERIFY(FDriver->PowerGrid()->HasFocusInside());
+    Type(QStringLiteral("A"));
+    Key(Qt::Key_Tab);
+    Type(QStringLiteral("1000"));
+    Shot(QStringLiteral("focus-page2-editor"));
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    Type(QStringLiteral("D"));
+    Key(Qt::Key_Tab);
+    Type(QStringLiteral("100"));
+    Key(Qt::Key_Tab);
+    Type(QStringLiteral("D"));
+    Key(Qt::Key_Tab);
+    Type(QStringLiteral("100"));
+    Key(Qt::Key_Return);
+    QTRY_VERIFY(!FDriver->PowerGrid()->ActiveEditor());
+    Key(Qt::Key_Return);
+    QCOMPARE(Focus(), FDriver->AntennaGrid());
+    Key(Qt::Key_Down);
+    Shot(QStringLiteral("focus-page3-grid"));
+    Key(Qt::Key_Return);
+    QCOMPARE(Focus(), FDriver->Patterns());
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Right);
+    QCOMPARE(FDriver->Patterns()->selectedItems().size(), 1);
+    Shot(QStringLiteral("focus-page4-patterns"));
+    Key(Qt::Key_Return);
+    QCOMPARE(FDriver->Caption(), QStringLiteral("QVX Part Number"));
+    for (int i = 0; i < 2; ++i)
+        Key(Qt::Key_Tab);
+    QCOMPARE(Focus(), FDriver->Find<TButtonEdit>(QStringLiteral("txtBeamTilt"))->Button());
+    Shot(QStringLiteral("focus-page5-beamtilt-button"));
+    Key(Qt::Key_Tab);
+    Shot(QStringLiteral("focus-page5-series"));
+}
+
+QVX_GUI_TEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
