@@ -7,6 +7,7 @@
 //   page3-scale [reps]    Next 2 -> 3 with 100,000 antenna lines
 //   page4-scale [reps]    Next 3 -> 4 with 100 patterns and their pictures
 //   import-scale [reps]   the main window's creation with 100,000 price lines
+//   sheet-pdf [reps]      File > Export Specification as PDF on page 5
 //   replay [reps]         File > Open Configuration of the typical run, to page 5
 //   rss-floor             peak resident memory of the floor
 //   rss-run               peak resident memory through a typical run
@@ -22,6 +23,7 @@
 #include "FloorWindow.h"
 #include "WizardDriver.h"
 #include "exchange/PriceImport.h"
+#include "ui/FileDialog.h"
 #include "ui/FileDialog.h"
 #include "wizard/startup.h"
 
@@ -604,6 +606,47 @@ int ImportScale(int reps)
     return 0;
 }
 
+// The specification sheet as a PDF file on page 5 of the typical run: from
+// the menu command (its file dialog answered at once) until the file has
+// been committed. The first export loads the fonts; the median leaves it out.
+int SheetPdf(int reps)
+{
+    TScaleFolder folder;
+    TPaintWatch watch;
+    std::unique_ptr<TProgram> program = StartForRun(folder, watch);
+    TRun run{program->Main.get(), std::make_unique<TWizardDriver>(program->Main.get()), &watch};
+    run.ChooseChannels();
+    run.ClickAndPaint("btnNextToSecondPage", 2);
+    run.EnterPowers();
+    run.ClickAndPaint("btnNextToThirdPage", 3);
+    run.HighlightMediumHorizontal();
+    run.ClickAndPaint("btnNextToFourthPage", 4);
+    run.SelectReducedRear();
+    run.ClickAndPaint("btnNextToFifthPage", 5);
+
+    const QString pdf = folder.Root() + QStringLiteral("/sheet.pdf");
+    TFileDialog::SetAnswerer([&pdf](const TFileDialog::TAsked&) { return pdf; });
+    auto* action = program->Main->findChild<QAction*>(QStringLiteral("actExportSpecification"));
+    if (!action || !action->isEnabled())
+        Fail(QStringLiteral("no enabled Export Specification as PDF on page 5"));
+    QList<double> times;
+    for (int i = 0; i < reps; ++i) {
+        QFile::remove(pdf);
+        QElapsedTimer timer;
+        timer.start();
+        action->trigger();
+        const double ms = Ms(timer);
+        if (!QFileInfo(pdf).isFile())
+            Fail(QStringLiteral("the export wrote no %1").arg(pdf));
+        times << ms;
+    }
+    TFileDialog::SetAnswerer(nullptr);
+    Print("sheet_pdf_ms", Median(times), "ms");
+    Print("sheet_pdf_kib", double(QFileInfo(pdf).size()) / 1024.0, "KiB");
+    program->Main->close();
+    return 0;
+}
+
 int RssFloor()
 {
     TPaintWatch watch;
@@ -672,12 +715,14 @@ int main(int argc, char* argv[])
         return Page4Scale(n(7));
     if (command == u"import-scale")
         return ImportScale(n(3));
+    if (command == u"sheet-pdf")
+        return SheetPdf(n(15));
     if (command == u"rss-floor")
         return RssFloor();
     if (command == u"rss-run")
         return RssRun();
     std::fprintf(stderr,
-                 "usage: qvx-perf startup|transitions|replay|page3-scale|page4-scale|import-scale|rss-floor|rss-run "
+                 "usage: qvx-perf startup|transitions|replay|page3-scale|page4-scale|import-scale|sheet-pdf|rss-floor|rss-run "
                  "[repetitions]\n");
     return 1;
 }

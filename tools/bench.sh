@@ -35,6 +35,7 @@ run "" replay 15
 run "" page3-scale 5
 run "" page4-scale 9
 run "" import-scale 3
+run "" sheet-pdf 15
 floor=$(run "" rss-floor | awk '{ print $2 }')
 program=$(run "" rss-run | awk '{ print $2 }')
 echo "rss_floor_mib $floor MiB"
