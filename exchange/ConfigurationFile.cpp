@@ -180,7 +180,8 @@ QByteArray ConfigurationJson(const TConfiguration& configuration)
                                           {Key("description"), r.Description},
                                           {Key("priceLabel"), r.PriceLabel},
                                           {Key("price"), r.Price},
-                                          {Key("priceAmount"), r.PriceAmount}};
+                                          {Key("priceAmount"), r.PriceAmount},
+                                          {Key("locale"), r.Locale}};
     }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -238,7 +239,8 @@ TConfiguration ParseConfiguration(const QByteArray& json, const QString& path)
             const TFields result = root.Object("result");
             configuration.Result = {result.Text("partNumber"), result.Text("description"),
                                     result.Text("priceLabel"), result.Text("price"),
-                                    result.Text("priceAmount")};
+                                    result.Text("priceAmount"),
+                                    result.OptionalText("locale").value_or(QString())};
         }
     }
     c.Pages = configuration.Page - 1;

@@ -16,6 +16,7 @@ struct TSavedResult
     QString PriceLabel; // "List Price" or "Reduced Rear Price", as page 5 shows it
     QString Price;      // as page 5 showed it, in the saving host's money format
     QString PriceAmount; // the amount as the order file writes it ("15325.00"), or "ERROR"
+    QString Locale;      // the saving host's regional settings ("en_US"), which the description's numbers follow
     bool operator==(const TSavedResult&) const = default;
 };
 

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -145,7 +146,8 @@ TConfiguration TfrmMain::CurrentConfiguration() const
     }
     default:
         configuration.Result = {txtPartNumber->text(), memDescription->toPlainText(),
-                                lblPrice->text().trimmed(), txtPrice->text(), StripMoney(txtPrice->text())};
+                                lblPrice->text().trimmed(), txtPrice->text(), StripMoney(txtPrice->text()),
+                                QLocale().name()};
         break;
     }
     return configuration;
@@ -367,7 +369,16 @@ bool TfrmMain::ReplayConfiguration(const TConfiguration& configuration, const QS
     QStringList differences;
     if (was.PartNumber != txtPartNumber->text())
         differences << QStringLiteral("Part number: saved %1, now %2").arg(was.PartNumber, txtPartNumber->text());
-    if (was.Description != memDescription->toPlainText())
+    // The description writes the tilt the host's way: compared as it would
+    // read where it was saved.
+    QString description = memDescription->toPlainText();
+    if (!was.Locale.isEmpty() && was.Locale != QLocale().name()) {
+        const QLocale host;
+        QLocale::setDefault(QLocale(was.Locale));
+        description = BuildDescription(AntennaDefinition, Market);
+        QLocale::setDefault(host);
+    }
+    if (was.Description != description)
         differences << QStringLiteral("Description: saved \"%1\", now \"%2\"")
                            .arg(was.Description, memDescription->toPlainText());
     if (was.PriceAmount != StripMoney(txtPrice->text())) {

@@ -31,7 +31,7 @@ TConfiguration Typical(int page, quint8 selectionType)
     if (page >= 5) {
         c.BeamTilt = 1.25;
         configuration.Result = {"QVX8M5-HSCaf\u00e9R-21E3", "QVX-Series, Medium Power", "Reduced Rear Price",
-                                "$15,325.00", "15325.00"};
+                                "$15,325.00", "15325.00", "en_US"};
     }
     return configuration;
 }

@@ -40,7 +40,8 @@ const QByteArray Typical = R"({
         "description": "QVX-Series, Medium Power, Horizontally Polarized, 10-bay, Cardioid, reduced rear, with 1.00 beam tilt, for North American channel(s) 7, 8, 9",
         "priceLabel": "Reduced Rear Price",
         "price": "$28,400.00",
-        "priceAmount": "28400.00"
+        "priceAmount": "28400.00",
+        "locale": "en_US"
     }
 })";
 
@@ -81,6 +82,8 @@ private slots:
     void saveOnlyFromPageTwo();
     void pageThreeExplains();
     void droppedFileOpens();
+    void openedUnderOtherSettings_data();
+    void openedUnderOtherSettings();
 
 private:
     TSummary Summary() const
@@ -352,6 +355,43 @@ void TestConfigurations::droppedFileOpens()
     QCOMPARE(FDriver->Caption(), QStringLiteral("QVX Part Number"));
     QCOMPARE(FDriver->Text("txtPartNumber"), QStringLiteral("QVX10M4-HSC10R-73"));
     QCOMPARE(FBoxes->Texts(), QStringList());
+}
+
+void TestConfigurations::openedUnderOtherSettings_data()
+{
+    // Saved under US settings; the same tables give the same result, only
+    // written the host's way: no difference to report.
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("tiltInDescription");
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "28.400,00\u00a0$" << "1,00";
+    QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << "28\u202f400,00\u00a0$" << "1,00";
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "$28,400.00" << "1.00";
+}
+
+void TestConfigurations::openedUnderOtherSettings()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, price);
+    QFETCH(QString, tiltInDescription);
+    QLocale::setDefault(locale);
+    Open();
+    QVERIFY(FWindow->OpenConfigurationFile(Write("typical.qvx", Typical)));
+    QCOMPARE(FBoxes->Texts(), QStringList());
+    QCOMPARE(FDriver->Text("txtPrice"), price);
+    QVERIFY(FWindow->findChild<QPlainTextEdit*>("memDescription")->toPlainText().contains(
+        "with " + tiltInDescription + " beam tilt"));
+    // A real change is still reported, in the host's writing.
+    FWindow->close();
+    FDriver.reset();
+    FWindow.reset();
+    EditTable("Patterns.tbl", "C10R|Cardioid, reduced rear|", "C10R|Cardioid, rear reduced|");
+    Open();
+    QVERIFY(FWindow->OpenConfigurationFile(FProgram->Path("typical.qvx")));
+    QCOMPARE(FBoxes->Texts().size(), 1);
+    QVERIFY2(FBoxes->Texts()[0].contains("Description: saved \"QVX-Series, Medium Power, Horizontally Polarized, "
+                                          "10-bay, Cardioid, reduced rear, with 1.00 beam tilt"),
+             qPrintable(FBoxes->Texts()[0]));
 }
 
 QVX_GUI_TEST_MAIN(TestConfigurations)
