@@ -1,10 +1,12 @@
 // The price import on an arbitrary price list and antenna table.
 //
 // The input is the antenna table and the price list, cut apart at the first
-// "\n=====\n" (the whole input is both when there is none). On failure
-// Antennas.tbl is byte for byte unchanged; on success it holds the same rows
-// with CR LF line ends, and only fields 4 and 5 of lines that a price line
-// names have changed.
+// "\n=====\n" (the whole input is both when there is none). The file written
+// is compared byte for byte with the table priced here by the rules: the six
+// lines after each heading, the last price for a field winning, a final "R"
+// choosing field 5. When the import fails (a block cut short, a named line
+// too short), or the table holds a NUL byte, the file's bytes must be the old
+// ones.
 
 #include "FuzzSupport.h"
 
@@ -16,7 +18,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSet>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -40,9 +41,40 @@ QByteArray Read(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-QString Key(const QString& power, const QString& polarization, const QString& series)
+const QStringList& Headings()
 {
-    return power + u'|' + polarization + u'|' + series;
+    static const QStringList headings = {
+        QStringLiteral("^Low Power, Circularly Polarized^"),
+        QStringLiteral("^Low Power, Horizontally Polarized^"),
+        QStringLiteral("^Low Power, Horizontally Polarized, Reduced Rear^"),
+        QStringLiteral("^Medium Power, Circularly Polarized^"),
+        QStringLiteral("^Medium Power, Horizontally Polarized^"),
+        QStringLiteral("^Medium Power, Horizontally Polarized, Reduced Rear^"),
+    };
+    return headings;
+}
+
+struct TExpectedPart
+{
+    QString Power, Polarization, Series;
+    bool ReducedRear = false;
+};
+
+// A model code by the letters around its first "-" (positions below 1 count
+// as 1, past the end give no letter); the series is what stands before the
+// power letter.
+TExpectedPart Decode(const QString& code)
+{
+    const qsizetype dash = code.indexOf(u'-');
+    const QString before = dash < 0 ? QString() : code.left(dash);
+    const QString after = dash < 0 ? code : code.mid(dash + 1);
+    const QChar powerLetter = before.size() >= 1 ? before.back() : code.front();
+    TExpectedPart part;
+    part.Power = powerLetter == u'L' ? QStringLiteral("Low") : QStringLiteral("Medium");
+    part.Polarization = after.startsWith(u'C') ? QStringLiteral("Circular") : QStringLiteral("Horizontal");
+    part.Series = before.left(qMax<qsizetype>(before.size() - 1, 0));
+    part.ReducedRear = code.endsWith(u'R');
+    return part;
 }
 
 } // namespace
@@ -72,55 +104,68 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Write(AntennaFile, antennaBytes);
     Write(PriceFile, priceBytes);
 
-    TImportResult result;
+    // What the import must do, worked out here from the rules of the price
+    // list: the six lines after each of the six headings are price lines; in
+    // list order, each one's model code names antennas by power class,
+    // polarization and series, and its price goes into field 5 when the code
+    // ends in "R", else into field 4, so the last price line for a field wins.
+    // A heading among the last six lines, or a named antenna line without the
+    // field, stops the import before anything is written.
+    TTxtTable expected, prices;
+    expected.SetText(antennaBytes);
+    prices.SetText(priceBytes);
+    bool expectFailure = false;
+    QStringList priceLines;
+    for (qsizetype i = 0; i < prices.RowCount() && !expectFailure; ++i) {
+        if (!Headings().contains(prices.GetField(i, 1)))
+            continue;
+        if (i + 6 >= prices.RowCount())
+            expectFailure = true;
+        else
+            priceLines << prices.Rows.mid(i + 1, 6);
+    }
+    TTxtTable collected;
+    collected.Rows = priceLines;
+    for (qsizetype i = 0; i < collected.RowCount() && !expectFailure; ++i) {
+        const QString code = collected.GetField(i, 3);
+        if (code.isEmpty())
+            continue;
+        const TExpectedPart part = Decode(code);
+        const QString price = collected.GetField(i, 6);
+        for (qsizetype r = 0; r < expected.RowCount() && !expectFailure; ++r) {
+            if (expected.GetField(r, 1) != part.Power || expected.GetField(r, 2) != part.Polarization
+                || expected.GetField(r, 3) != part.Series)
+                continue;
+            QStringList fields = expected.Rows.at(r).split(u'|');
+            const qsizetype k = part.ReducedRear ? 5 : 4;
+            if (fields.size() < k) {
+                expectFailure = true;
+                break;
+            }
+            fields[k - 1] = price;
+            expected.Rows[r] = fields.join(u'|');
+        }
+    }
+    // A table with a NUL byte would lose everything after it: it is never
+    // rewritten, and the price list is not even read.
+    const bool nulInTable = antennaBytes.contains('\0');
+    expectFailure = expectFailure && !nulInTable;
+    const bool expectUnchanged = expectFailure || nulInTable;
+    QByteArray expectedBytes;
+    for (const QString& row : expected.Rows)
+        expectedBytes += row.toLatin1() + "\r\n";
+
     bool failed = false;
     try {
-        result = ImportPrices(PriceFile);
+        (void)ImportPrices(PriceFile);
     } catch (const EListError&) {
         failed = true;
     }
     const QByteArray after = Read(AntennaFile);
-    if (failed || !result.Written) {
-        FUZZ_CHECK(after == antennaBytes, "Antennas.tbl unchanged after a failed import");
-        FUZZ_CHECK(!failed || !result.Written, "not written when failed");
-        return 0;
-    }
-    FUZZ_CHECK(!antennaBytes.contains('\0'), "a table with a NUL byte is never rewritten");
-
-    TTxtTable before, now, prices;
-    before.SetText(antennaBytes);
-    now.SetText(after);
-    prices.SetText(priceBytes);
-    FUZZ_CHECK(after == now.Text(), "the file is exactly its rows, CR LF ended");
-    FUZZ_CHECK(now.RowCount() == before.RowCount(), "same number of lines");
-
-    // The antennas a price line of the list can name, and the prices given.
-    QSet<QString> named;
-    QSet<QString> givenPrices;
-    for (qsizetype i = 0; i < prices.RowCount(); ++i) {
-        const QString code = prices.GetField(i, 3);
-        if (code.isEmpty())
-            continue;
-        const TDecodedPart part = DecodePart(code);
-        named.insert(Key(part.Power, part.Polarization, part.Series));
-        givenPrices.insert(prices.GetField(i, 6));
-    }
-
-    for (qsizetype r = 0; r < now.RowCount(); ++r) {
-        if (now.Rows.at(r) == before.Rows.at(r))
-            continue;
-        QStringList was, is;
-        before.SplitRow(r, was);
-        now.SplitRow(r, is);
-        FUZZ_CHECK(was.size() == is.size(), "same number of fields");
-        FUZZ_CHECK(named.contains(Key(before.GetField(r, 1), before.GetField(r, 2), before.GetField(r, 3))),
-                   "only lines a price line names change");
-        for (qsizetype k = 0; k < is.size(); ++k) {
-            if (is.at(k) == was.at(k))
-                continue;
-            FUZZ_CHECK(k == 3 || k == 4, "only fields 4 and 5 change");
-            FUZZ_CHECK(givenPrices.contains(is.at(k)), "a price from the list");
-        }
-    }
+    FUZZ_CHECK(failed == expectFailure, "fails exactly when a block is cut short or a field is missing");
+    if (expectUnchanged)
+        FUZZ_CHECK(after == antennaBytes, "Antennas.tbl byte for byte unchanged");
+    else
+        FUZZ_CHECK(after == expectedBytes, "Antennas.tbl holds the priced rows, CR LF ended");
     return 0;
 }

@@ -1,6 +1,7 @@
-// A table loaded from arbitrary bytes: every field can be read, a row written
-// back with its own untrimmed field value is unchanged, and the only error a
-// read or write may raise is the list-index error.
+// A table loaded from arbitrary bytes: one row per line (counted apart from
+// the reader), nothing from after a NUL byte, every field can be read, a row
+// written back with its own untrimmed field value is unchanged, and the only
+// error a read or write may raise is the list-index error.
 
 #include "FuzzSupport.h"
 
@@ -20,6 +21,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TTxtTable table;
     table.SetText(bytes);
     FUZZ_CHECK(table.EndedAtNul() == bytes.contains('\0'), "NUL byte seen");
+
+    // A NUL ends the text: the rows are the bytes before it, less the line
+    // ends, and nothing after it.
+    const qsizetype nul = bytes.indexOf('\0');
+    const QByteArray text = nul < 0 ? bytes : bytes.left(nul);
+    QByteArray joined;
+    for (const QString& row : table.Rows)
+        joined += row.toLatin1();
+    FUZZ_CHECK(joined == QByteArray(text).replace('\r', QByteArray()).replace('\n', QByteArray()),
+               "the rows hold the text before the NUL, nothing after it");
+    // Counted apart from the reader: a line ends at CR LF, a lone CR or a
+    // lone LF; text after the last line end is one more row, and a line end
+    // at the very end adds none.
+    const qsizetype crlf = text.count("\r\n");
+    qsizetype lines = crlf + (text.count('\r') - crlf) + (text.count('\n') - crlf);
+    if (!text.isEmpty() && !text.endsWith('\r') && !text.endsWith('\n'))
+        ++lines;
+    FUZZ_CHECK(table.RowCount() == lines, "one row per line");
 
     // What is written reads back as the same rows.
     TTxtTable again;

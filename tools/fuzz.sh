@@ -23,7 +23,7 @@ fi
 seconds=$1
 shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_txttable fuzz_decodepart fuzz_priceimport fuzz_orderfile fuzz_rtfreader)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_txttable fuzz_decodepart fuzz_priceimport fuzz_orderfile fuzz_rtfreader fuzz_configuration)
 
 build=${QVX_FUZZ_BUILD:-$QVX_ROOT/build-fuzz}
 cmake -S "$QVX_ROOT" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -48,7 +48,12 @@ run_target() {
   local before
   before=$(ls "$build/artifacts" | grep -c "^$t-" || true)
   # libFuzzer stops at the first crash, so a target reports 0 or 1.
-  "$build/fuzz/$t" "$corpus" "$QVX_ROOT/fuzz/corpus/$t" \
+  # tests/lsan.supp names the leaking functions inside third-party libraries,
+  # and only full unwinding gives their frames names. It slows a target about
+  # tenfold, so only the one that lays text out through fontconfig gets it.
+  local unwind=
+  [ "$t" = fuzz_rtfreader ] && unwind=:fast_unwind_on_malloc=0
+  ASAN_OPTIONS=$ASAN_OPTIONS$unwind "$build/fuzz/$t" "$corpus" "$QVX_ROOT/fuzz/corpus/$t" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
     ${QVX_FUZZ_RUNS:+-runs=$QVX_FUZZ_RUNS} -print_final_stats=1 -close_fd_mask=1 -artifact_prefix="$build/artifacts/$t-" \
     >"$logs/$t.log" 2>&1 || true

@@ -175,13 +175,17 @@ void TestFaultInjection::failedWrite()
         QVERIFY(mounted->MakeReadOnly());
         error = WriteOnce(folder, kind, 0);
     } else if (fault == u"folder in the way") {
-        // The file itself is a folder now: nothing to keep but the folder.
-        QVERIFY(QFile::rename(target, target + QStringLiteral(".old")));
-        QVERIFY(QDir().mkpath(target + QStringLiteral("/inside")));
+        // A folder stands where the file should be, holding a file of its
+        // own: the write must fail and leave the folder and its file as they
+        // were (there is no old file to keep).
+        QVERIFY(QFile::remove(target));
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(WriteBytes(target + QStringLiteral("/inside"), old));
         error = WriteOnce(folder, kind, 0);
-        QVERIFY(QFileInfo(target + QStringLiteral("/inside")).isDir());
-        QVERIFY(QDir(target).removeRecursively());
-        QVERIFY(QFile::rename(target + QStringLiteral(".old"), target));
+        QVERIFY(QFileInfo(target).isDir());
+        QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("inside")});
+        QCOMPARE(ReadBytes(target + QStringLiteral("/inside")), old);
     } else if (fault == u"size limit") {
         TFileSizeLimit limit(64 * 1024);
         error = WriteOnce(folder, kind, 0);
@@ -205,7 +209,8 @@ void TestFaultInjection::failedWrite()
     QVERIFY2(error.contains(FileErrorPath(target)), qPrintable(error));
     QVERIFY2(!error.section(FileErrorPath(target), 1).remove(u'"').trimmed().isEmpty() || error.startsWith(u"Error loading"),
              qPrintable(error));
-    QCOMPARE(ReadBytes(target), old);
+    if (fault != u"folder in the way")
+        QCOMPARE(ReadBytes(target), old);
     QCOMPARE(folder.Leftovers(kind), QStringList());
     qInfo("%s", qPrintable(error));
 }
@@ -228,7 +233,12 @@ void TestFaultInjection::killedInTheMiddle()
     const QList<QByteArray> states = folder.States(kind);
     QRandomGenerator random(20240611);
 
+    // What each kill left, counted: the file whole (one of the two known
+    // contents), torn (anything else) or gone.
     int whole = 0;
+    int torn = 0;
+    int missing = 0;
+    QString firstDamage;
     int completed = 0; // writes the helpers finished before they were killed
     for (int i = 0; i < kills; ++i) {
         QProcess p;
@@ -246,11 +256,26 @@ void TestFaultInjection::killedInTheMiddle()
         QVERIFY(p.waitForFinished(30000));
         QCOMPARE(p.exitStatus(), QProcess::CrashExit);
         completed += 1 + int(p.readAllStandardOutput().count("w\n"));
+        if (!QFileInfo(target).isFile()) {
+            ++missing;
+            if (firstDamage.isEmpty())
+                firstDamage = QStringLiteral("kill %1: %2 is gone").arg(i).arg(target);
+            continue;
+        }
         const QByteArray now = ReadBytes(target);
-        QVERIFY2(states.contains(now), qPrintable(QStringLiteral("kill %1: %2 is torn (%3 bytes)")
-                                                     .arg(i).arg(target).arg(now.size())));
-        ++whole;
+        if (states.contains(now)) {
+            ++whole;
+        } else {
+            ++torn;
+            if (firstDamage.isEmpty())
+                firstDamage = QStringLiteral("kill %1: %2 is torn (%3 bytes)").arg(i).arg(target).arg(now.size());
+        }
     }
+    qInfo("%s: %d kills during rewriting (%d rewrites completed in all): %d files whole, %d torn, "
+          "%d missing",
+          qPrintable(QFileInfo(target).fileName()), kills, completed, whole, torn, missing);
+    QVERIFY2(torn == 0 && missing == 0, qPrintable(firstDamage));
+    QCOMPARE(whole, kills);
     // Where the file system has no unnamed temporary files, a kill between
     // creating the temporary file and renaming it over the target leaves that
     // temporary file behind. The program opens files only
@@ -265,9 +290,7 @@ void TestFaultInjection::killedInTheMiddle()
     }
     for (const QString& name : leftovers)
         QFile::remove(QFileInfo(target).dir().filePath(name));
-    qInfo("%s: %d kills during rewriting (%d rewrites completed in all), %d files whole, %lld "
-          "temporary files left, 0 lost",
-          qPrintable(QFileInfo(target).fileName()), kills, completed, whole,
+    qInfo("%s: %lld temporary files left by the kills", qPrintable(QFileInfo(target).fileName()),
           qsizetype(leftovers.size()));
 }
 

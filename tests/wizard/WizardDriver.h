@@ -21,6 +21,47 @@
 #include <QTimer>
 #include <QToolButton>
 
+#ifdef Q_OS_WIN
+// On Windows the native settings are the registry itself, which
+// QSettings::setPath does not move: the keys of the program's own settings
+// and of the quoting program are saved and emptied while the object lives,
+// then put back as they were, so that no test sees another's values and the
+// user's own stay.
+class TRegistrySandbox
+{
+public:
+    TRegistrySandbox()
+    {
+        for (const QString& key : Keys()) {
+            QSettings settings(key, QSettings::NativeFormat);
+            QMap<QString, QVariant>& values = FSaved[key];
+            for (const QString& name : settings.allKeys())
+                values.insert(name, settings.value(name));
+            settings.clear();
+        }
+    }
+    ~TRegistrySandbox()
+    {
+        for (auto it = FSaved.cbegin(); it != FSaved.cend(); ++it) {
+            QSettings settings(it.key(), QSettings::NativeFormat);
+            settings.clear();
+            for (auto v = it.value().cbegin(); v != it.value().cend(); ++v)
+                settings.setValue(v.key(), v.value());
+        }
+    }
+    TRegistrySandbox(const TRegistrySandbox&) = delete;
+    TRegistrySandbox& operator=(const TRegistrySandbox&) = delete;
+
+private:
+    static QStringList Keys()
+    {
+        return {QStringLiteral("HKEY_CURRENT_USER\\Software\\QVX\\QVX-Series PNB"),
+                QStringLiteral("HKEY_CURRENT_USER\\Software\\Telvar\\Common Files")};
+    }
+    QMap<QString, QMap<QString, QVariant>> FSaved;
+};
+#endif
+
 // A program folder holding a copy of the shipped data tables and pictures,
 // with its own (empty) user settings.
 class TInstalledProgram : public TProgramFolder
@@ -46,6 +87,10 @@ public:
                   QStringLiteral("Common Files"))
             .setValue(QStringLiteral("Path"), shared);
     }
+#ifdef Q_OS_WIN
+private:
+    TRegistrySandbox FRegistry;
+#endif
 };
 
 class TWizardDriver
@@ -136,7 +181,8 @@ public:
     }
 
     // Page 5: the button in the beam tilt field, then the dialog: choose the
-    // item with the keyboard and press OK or Cancel. Returns the dialog.
+    // item with the keyboard and press OK or Cancel. Returns the dialog, or
+    // null when there was none or it has no such item (it is then cancelled).
     TfrmBeamTilt* ChangeBeamTilt(const QString& item, bool ok) const
     {
         TfrmBeamTilt* seen = nullptr;
@@ -151,8 +197,13 @@ public:
                 QTest::keyClick(list, Qt::Key_Down);
             while (list->currentText() != item && list->currentIndex() > 0)
                 QTest::keyClick(list, Qt::Key_Up);
-            QTest::mouseClick(dialog->findChild<QPushButton*>(ok ? QStringLiteral("btnOK")
-                                                                  : QStringLiteral("btnCancel")),
+            const bool found = list->currentText() == item;
+            if (!found) {
+                qWarning("the beam tilt dialog has no item %s", qPrintable(item));
+                seen = nullptr;
+            }
+            QTest::mouseClick(dialog->findChild<QPushButton*>(ok && found ? QStringLiteral("btnOK")
+                                                                          : QStringLiteral("btnCancel")),
                               Qt::LeftButton);
         });
         QTest::mouseClick(Find<TButtonEdit>(QStringLiteral("txtBeamTilt"))->Button(), Qt::LeftButton);

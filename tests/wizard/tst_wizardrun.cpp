@@ -5,23 +5,7 @@
 
 #include "core/Errors.h"
 #include "exchange/OrderFile.h"
-#include "wizard/PatternLogic.h"
 #include "WizardDriver.h"
-
-
-namespace {
-
-// The antenna line behind a page-3 row, read straight from Antennas.tbl.
-QStringList AntennaLine(const QString& series, const QString& power, const QString& polarization)
-{
-    TTxtTable table = TTxtTable::CreateFromFile(DataPath + QStringLiteral("Antennas.tbl"));
-    for (qsizetype r = 1; r < table.RowCount(); ++r)
-        if (table.GetField(r, 3) == series && table.GetField(r, 1) == power && table.GetField(r, 2) == polarization)
-            return {table.GetField(r, 4), table.GetField(r, 5), table.GetField(r, 6)};
-    return {};
-}
-
-} // namespace
 
 class TestWizardRun : public QObject, public TWindowFixture
 {
@@ -29,7 +13,12 @@ class TestWizardRun : public QObject, public TWindowFixture
 
 private slots:
     void init() { SetUp(); }
-    void cleanup() { TearDown(); }
+    void cleanup()
+    {
+        TearDown();
+        PinTestLocale();
+    }
+    void typicalRun_data();
     void typicalRun();
     void importedPriceReachesTheOrder();
     void noMatchingAntennas();
@@ -59,8 +48,56 @@ void TestWizardRun::ToAntennas(const QList<int>& channelRows, const QString& ave
     FDriver->Click("btnNextToThirdPage");
 }
 
+// The typical run with the shipped tables, under each host convention. Worked
+// out by hand: channels 7 to 9 with one analog channel of 20000 W at 15 %
+// aural (0.75 x 20000 / 0.7 = 21428.6 W peak) and two digital channels of
+// 5000.5 W average (x 2.297935867 = 11490.8 W peak each) add up by voltage
+// to (146.39 + 2 x 107.20)^2 / 1000 = 130.16 kW. The antennas rated
+// 130.16 kW or more, in file order: medium circular QVX12 and QVX16,
+// medium horizontal QVX10, QVX12 and QVX16, and the twelve high power ones:
+// 17 rows, the first medium horizontal one in row 3. QVX10 medium horizontal:
+// list price 24800, reduced rear 26800, standard tilt 0.75 (code 3). Its
+// patterns, in the order of AntennaPatternMatches.tbl; the first reduced
+// rear one is C10R, "Cardioid, reduced rear". Raising the tilt to 1.00
+// (code 4) adds 1600: 28400.
+void TestWizardRun::typicalRun_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("averagePower"); // typed on page 2
+    QTest::addColumn<QStringList>("antennaPrices"); // row 3 of page 3: list, reduced rear
+    QTest::addColumn<QString>("standardTilt");      // page 5 and its description,
+    QTest::addColumn<QString>("raisedTilt");        // before and after the raise
+    QTest::addColumn<QString>("standardPrice");
+    QTest::addColumn<QString>("raisedPrice");
+    QTest::addColumn<QString>("raisedItem");        // the beam tilt dialog's items
+    QTest::addColumn<QString>("lastItem");
+
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("5000.5")
+                           << QStringList{QStringLiteral("$24,800.00"), QStringLiteral("$26,800.00")}
+                           << QStringLiteral("0.75") << QStringLiteral("1.00") << QStringLiteral("$26,800.00")
+                           << QStringLiteral("$28,400.00") << QStringLiteral("1.00") << QStringLiteral("3.00");
+    // German conventions: a decimal comma in what the user types and sees,
+    // dollar amounts written the German way, a no-break space before the
+    // dollar sign.
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("5000,5")
+                           << QStringList{QStringLiteral("24.800,00\u00A0$"), QStringLiteral("26.800,00\u00A0$")}
+                           << QStringLiteral("0,75") << QStringLiteral("1,00") << QStringLiteral("26.800,00\u00A0$")
+                           << QStringLiteral("28.400,00\u00A0$") << QStringLiteral("1.00") << QStringLiteral("3.00");
+}
+
 void TestWizardRun::typicalRun()
 {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, averagePower);
+    QFETCH(QStringList, antennaPrices);
+    QFETCH(QString, standardTilt);
+    QFETCH(QString, raisedTilt);
+    QFETCH(QString, standardPrice);
+    QFETCH(QString, raisedPrice);
+    QFETCH(QString, raisedItem);
+    QFETCH(QString, lastItem);
+    QLocale::setDefault(locale);
+
     Open();
     Shot(QStringLiteral("page1-start"));
     // US market, three adjacent channels: 7, 8 and 9.
@@ -80,78 +117,67 @@ void TestWizardRun::typicalRun()
     FDriver->TypePower(4, 1, QStringLiteral("15"));
     QVERIFY(!FDriver->Button("btnNextToThirdPage")->isEnabled());
     FDriver->ChooseFormat(2, QStringLiteral("Digital"));
-    FDriver->TypePower(5, 2, QStringLiteral("5000"));
+    FDriver->TypePower(5, 2, averagePower);
     FDriver->ChooseFormat(3, QStringLiteral("Digital"));
-    FDriver->TypePower(5, 3, QStringLiteral("5000"));
+    FDriver->TypePower(5, 3, averagePower);
     QVERIFY(FDriver->Button("btnNextToThirdPage")->isEnabled());
     Shot(QStringLiteral("page2-powers"));
     FDriver->Click("btnNextToThirdPage");
 
-    // The antennas that carry the combined peak power.
+    // The antennas that carry the combined peak power of 130.16 kW.
+    QCOMPARE(FBoxes->Texts(), QStringList());
     QCOMPARE(FDriver->Caption(), QStringLiteral("Select Antenna"));
-    const double total = CombinedPeakPower(ChannelPowerRows(FWindow->PowerRows()));
-    QVERIFY(total > 100 && total < 200);
     TImpGrid* antennas = FDriver->AntennaGrid();
-    const int listed = antennas->RowCount() - 1;
-    QVERIFY(listed >= 2);
-    QCOMPARE(FDriver->Find<QLabel>("lblAvailableAntennas")->text(), QStringLiteral("Total Antennas: %1").arg(listed));
+    QCOMPARE(antennas->RowCount(), 18);
+    QCOMPARE(FDriver->Find<QLabel>("lblAvailableAntennas")->text(), QStringLiteral("Total Antennas: 17"));
     QCOMPARE(antennas->Cells(4, 0), QStringLiteral("Price, US$"));
-    for (int row = 1; row <= listed; ++row)
-        QVERIFY(StrToFloat(antennas->Cells(7, row)) >= total);
+    const QStringList firstRows[] = {
+        {QStringLiteral("Medium"), QStringLiteral("Circular"), QStringLiteral("QVX12")},
+        {QStringLiteral("Medium"), QStringLiteral("Circular"), QStringLiteral("QVX16")},
+        {QStringLiteral("Medium"), QStringLiteral("Horizontal"), QStringLiteral("QVX10")},
+    };
+    for (int row = 1; row <= 3; ++row)
+        QCOMPARE((QStringList{antennas->Cells(1, row), antennas->Cells(2, row), antennas->Cells(3, row)}),
+                 firstRows[row - 1]);
+    QCOMPARE((QStringList{antennas->Cells(4, 3), antennas->Cells(5, 3)}), antennaPrices);
+    QCOMPARE((QStringList{antennas->Cells(1, 17), antennas->Cells(2, 17), antennas->Cells(3, 17)}),
+             (QStringList{QStringLiteral("High"), QStringLiteral("Horizontal"), QStringLiteral("QVX16")}));
     QCOMPARE(antennas->Row(), 1);
-    // Highlight a medium power, horizontally polarized antenna.
-    int chosen = 0;
-    for (int row = 1; row <= listed && !chosen; ++row)
-        if (antennas->Cells(1, row) == u"Medium" && antennas->Cells(2, row) == u"Horizontal")
-            chosen = row;
-    QVERIFY(chosen > 0);
-    FDriver->HighlightAntenna(chosen);
-    QCOMPARE(antennas->Row(), chosen);
-    const QString series = antennas->Cells(3, chosen);
+    FDriver->HighlightAntenna(3);
+    QCOMPARE(antennas->Row(), 3);
     Shot(QStringLiteral("page3-antennas"));
     FDriver->Click("btnNextToFourthPage");
 
-    // A pattern whose name ends in R.
+    // The patterns of a medium power, horizontally polarized antenna; C10R
+    // ends in R.
     QCOMPARE(FDriver->Caption(), QStringLiteral("Select Azimuth Pattern"));
     QVERIFY(!FDriver->Button("btnNextToFifthPage")->isEnabled());
-    QString reducedRear;
-    for (const QString& name : FDriver->PatternNames())
-        if (name.endsWith(u'R') && reducedRear.isEmpty())
-            reducedRear = name;
-    QVERIFY(!reducedRear.isEmpty());
-    FDriver->SelectPattern(reducedRear);
+    QCOMPARE(FDriver->PatternNames(),
+             (QStringList{QStringLiteral("OM"), QStringLiteral("OV3"), QStringLiteral("PN2"), QStringLiteral("C10"),
+                          QStringLiteral("C10R"), QStringLiteral("SK"), QStringLiteral("SKR"), QStringLiteral("T3"),
+                          QStringLiteral("CL4"), QStringLiteral("D120"), QStringLiteral("D120R")}));
+    FDriver->SelectPattern(QStringLiteral("C10R"));
     QVERIFY(FDriver->Button("btnNextToFifthPage")->isEnabled());
-    QCOMPARE(FDriver->Text("txtPatternName"), reducedRear);
-    const TPatternInfo pattern = LookupPattern(reducedRear);
-    QCOMPARE(FDriver->Text("txtDescription"), pattern.Description);
+    QCOMPARE(FDriver->Text("txtPatternName"), QStringLiteral("C10R"));
+    QCOMPARE(FDriver->Text("txtDescription"), QStringLiteral("Cardioid, reduced rear"));
     QVERIFY(!FDriver->Find<QLabel>("imgSelected")->pixmap().isNull());
     Shot(QStringLiteral("page4-patterns"));
     FDriver->Click("btnNextToFifthPage");
 
-    // The summary.
+    // The summary: QVX10, medium power (M), tilt code 3, "-", horizontal (H),
+    // "S", the pattern, "-", channel 7 and the count 3; the reduced rear price.
+    const QString description = QStringLiteral("QVX-Series, Medium Power, Horizontally Polarized, 10-bay, Cardioid, "
+                                               "reduced rear, with %1 beam tilt, for North American channel(s) 7, 8, 9");
+    QCOMPARE(FBoxes->Texts(), QStringList());
     QCOMPARE(FDriver->Caption(), QStringLiteral("QVX Part Number"));
-    const QStringList line = AntennaLine(series, QStringLiteral("Medium"), QStringLiteral("Horizontal"));
-    QCOMPARE(line.size(), 3);
-    TAntennaDefinition expected;
-    expected.Series = series;
-    expected.Power = QStringLiteral("Medium");
-    expected.Polarization = QStringLiteral("Horizontal");
-    expected.ListPrice = line[0];
-    expected.ReducedRearPrice = line[1];
-    expected.DefaultBeamTilt = expected.BeamTilt = StrToFloat(line[2]);
-    expected.BeginChannel = QStringLiteral("7");
-    expected.EndChannel = QStringLiteral("9");
-    expected.Pattern = pattern;
-    QCOMPARE(FDriver->Text("txtPartNumber"), BuildPartNumber(expected, 0));
+    QCOMPARE(FDriver->Text("txtPartNumber"), QStringLiteral("QVX10M3-HSC10R-73"));
+    QCOMPARE(FDriver->Text("txtBeamTilt"), standardTilt);
     QCOMPARE(FDriver->Find<QLabel>("lblPrice")->text(), QStringLiteral(" Reduced Rear Price"));
-    QCOMPARE(FDriver->Text("txtPrice"), ReducedRearPriceText(expected));
+    QCOMPARE(FDriver->Text("txtPrice"), standardPrice);
+    QCOMPARE(FDriver->Find<QPlainTextEdit>("memDescription")->toPlainText(), description.arg(standardTilt));
     Shot(QStringLiteral("page5-summary"));
 
-    // Raise the beam tilt by a quarter degree: 1600 more, another tilt code.
-    const QString standardPrice = FDriver->Text("txtPrice");
-    const QString standardPart = FDriver->Text("txtPartNumber");
-    expected.BeamTilt = expected.DefaultBeamTilt + 0.25;
-    const QString item = QString::number(expected.BeamTilt, 'f', 2);
+    // Raise the beam tilt by a quarter degree: 1600 more, tilt code 4.
     if (!qEnvironmentVariableIsEmpty("QVX_SCREENSHOTS")) {
         QTimer::singleShot(300, [] { Shot(QStringLiteral("beam-tilt-dialog")); });
         QTimer::singleShot(600, [] {
@@ -160,39 +186,34 @@ void TestWizardRun::typicalRun()
         });
         QTest::mouseClick(FDriver->Find<TButtonEdit>("txtBeamTilt")->Button(), Qt::LeftButton);
     }
-    QVERIFY(FDriver->ChangeBeamTilt(item, true));
-    QCOMPARE(FDriver->Text("txtBeamTilt"), item);
-    QVERIFY(FDriver->Text("txtPartNumber") != standardPart);
-    QCOMPARE(FDriver->Text("txtPartNumber"), BuildPartNumber(expected, 0));
-    QCOMPARE(StrToFloat(StripMoney(FDriver->Text("txtPrice"))),
-             StrToFloat(StripMoney(standardPrice)) + 1600);
-    const QString description = FDriver->Find<QPlainTextEdit>("memDescription")->toPlainText();
-    QCOMPARE(description, BuildDescription(expected, 0));
-    QVERIFY(description.endsWith(QStringLiteral("for North American channel(s) 7, 8, 9")));
+    QVERIFY(FDriver->ChangeBeamTilt(raisedItem, true));
+    QCOMPARE(FDriver->Text("txtBeamTilt"), raisedTilt);
+    QCOMPARE(FDriver->Text("txtPartNumber"), QStringLiteral("QVX10M4-HSC10R-73"));
+    QCOMPARE(FDriver->Text("txtPrice"), raisedPrice);
+    QCOMPARE(FDriver->Find<QPlainTextEdit>("memDescription")->toPlainText(), description.arg(raisedTilt));
     Shot(QStringLiteral("page5-raised-tilt"));
 
     // Cancel changes nothing, and the dialog remembers the last choice.
-    TfrmBeamTilt* dialog = FDriver->ChangeBeamTilt(QStringLiteral("3.00"), false);
+    TfrmBeamTilt* dialog = FDriver->ChangeBeamTilt(lastItem, false);
     QVERIFY(dialog);
-    QCOMPARE(FDriver->Text("txtBeamTilt"), item);
-    QCOMPARE(dialog->NewBeamTiltText(), QStringLiteral("3.00"));
+    QCOMPARE(FDriver->Text("txtBeamTilt"), raisedTilt);
+    QCOMPARE(FDriver->Text("txtPrice"), raisedPrice);
+    QCOMPARE(dialog->NewBeamTiltText(), lastItem);
 
-    // Finish: the order file holds what page 5 shows.
+    // Finish: the order file holds what page 5 shows, the price as a plain
+    // amount with a decimal point under every convention.
     FDriver->Click("btnNextToSixthPage");
     QVERIFY(!FWindow->isVisible());
     const QByteArray order = ReadBytes(OrderFilePath());
-    const QList<QByteArray> lines = order.split('\n');
-    QCOMPARE(lines.size(), 16); // fifteen lines, each ended by CR LF
-    const QList<QByteArray> fields = lines[14].chopped(1).split('|');
-    QCOMPARE(fields.size(), 6);
-    QCOMPARE(fields[0], QByteArray("1=1"));
-    QCOMPARE(fields[1], QByteArray("each"));
-    const QString partNumber = BuildPartNumber(expected, 0);
-    QCOMPARE(QString::fromLatin1(fields[2]), ModelCode(partNumber));
-    QVERIFY(fields[2].endsWith("()R"));
-    QCOMPARE(QString::fromLatin1(fields[3]), partNumber);
-    QCOMPARE(QString::fromLatin1(fields[4]), BuildDescription(expected, 0));
-    QCOMPARE(QString::fromLatin1(fields[5]), StripMoney(ReducedRearPriceText(expected)));
+    const QByteArray fixed = "[HEADER]\r\nCompany Name=\r\nAuthor=\r\nDate=\r\nJob Number=\r\nFile Name=\r\n"
+                             "File Path=\r\n\r\n[SITE 001 RUR]\r\nSite Name=\r\nSite Number=\r\nShip to City=\r\n"
+                             "Ship to State/Province=\r\nShip to Country=\r\n";
+    QCOMPARE(order.left(fixed.size()), fixed);
+    QVERIFY(order.endsWith("\r\n"));
+    QCOMPARE(QString::fromLatin1(order.mid(fixed.size()).chopped(2)).split(u'|'),
+             (QStringList{QStringLiteral("1=1"), QStringLiteral("each"), QStringLiteral("QVX10M-H()R"),
+                          QStringLiteral("QVX10M4-HSC10R-73"), description.arg(raisedTilt),
+                          QStringLiteral("28400.00")}));
 }
 
 void TestWizardRun::importedPriceReachesTheOrder()
@@ -303,8 +324,8 @@ void TestWizardRun::brokenPictures()
     QFETCH(QString, message);
     Open();
     ToAntennas({5}, QStringLiteral("1000"));
-    const QStringList names = PatternNames(QStringLiteral("Low"), QStringLiteral("Circular"));
-    const QString file = ImagesPath + names[0] + QStringLiteral(".gif");
+    // The first pattern of the first antenna (low power, circular).
+    const QString file = ImagesPath + QStringLiteral("OM.gif");
     if (picture == "-")
         QVERIFY(QFile::remove(file));
     else
