@@ -20,23 +20,7 @@ fail() { echo "FAIL: $*"; echo "0 passed, 1 failed"; exit 1; }
 
 # The typical run, written by hand: US channels 7 to 9, the medium horizontal
 # QVX10, pattern C10R, tilt raised from 0.75 to 1.00.
-cat > "$work/typical run.qvx" <<'JSON'
-{
-    "formatVersion": 1,
-    "page": 5,
-    "market": "North America",
-    "selection": "channels",
-    "channels": ["7", "8", "9"],
-    "channelPowers": [
-        {"channel": "7", "format": "Analog", "peakVisualPower": "20000", "auralPercent": "15", "digitalAveragePower": ""},
-        {"channel": "8", "format": "Digital", "peakVisualPower": "", "auralPercent": "", "digitalAveragePower": "5000"},
-        {"channel": "9", "format": "Digital", "peakVisualPower": "", "auralPercent": "", "digitalAveragePower": "5000"}
-    ],
-    "antenna": {"power": "Medium", "polarization": "Horizontal", "series": "QVX10"},
-    "pattern": "C10R",
-    "beamTilt": 1
-}
-JSON
+cp "$src/tests/data/typical.qvx" "$work/typical run.qvx"
 
 "$work/$(basename "$exe")" "$work/typical run.qvx" &
 pid=$!

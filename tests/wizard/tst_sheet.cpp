@@ -18,34 +18,11 @@
 
 namespace {
 
-// The typical run as a configuration file, written by hand: US channels 7 to
+// The typical run as a configuration file, written by hand (tests/data/typical.qvx): US channels 7 to
 // 9, one analog channel of 20000 W at 15 % aural and two digital ones of
 // 5000 W (130.151 kW combined), the medium horizontal QVX10 (reduced rear
 // 26800, standard tilt 0.75), pattern C10R, tilt raised to 1.00 (1600 more).
-const QByteArray Typical = R"({
-    "program": "QVX-Series PNB",
-    "formatVersion": 1,
-    "saved": "2026-12-12T09:30:00Z",
-    "page": 5,
-    "market": "North America",
-    "selection": "channels",
-    "channels": ["7", "8", "9"],
-    "channelPowers": [
-        {"channel": "7", "format": "Analog", "peakVisualPower": "20000", "auralPercent": "15", "digitalAveragePower": ""},
-        {"channel": "8", "format": "Digital", "peakVisualPower": "", "auralPercent": "", "digitalAveragePower": "5000"},
-        {"channel": "9", "format": "Digital", "peakVisualPower": "", "auralPercent": "", "digitalAveragePower": "5000"}
-    ],
-    "antenna": {"power": "Medium", "polarization": "Horizontal", "series": "QVX10"},
-    "pattern": "C10R",
-    "beamTilt": 1,
-    "result": {
-        "partNumber": "QVX10M4-HSC10R-73",
-        "description": "QVX-Series, Medium Power, Horizontally Polarized, 10-bay, Cardioid, reduced rear, with 1.00 beam tilt, for North American channel(s) 7, 8, 9",
-        "priceLabel": "Reduced Rear Price",
-        "price": "$28,400.00",
-        "priceAmount": "28400.00"
-    }
-})";
+const QByteArray Typical = ReadBytes(QStringLiteral(QVX_SOURCE_DIR "/tests/data/typical.qvx"));
 
 const char* const SheetActions[] = {"actExportSpecification", "actPrintSpecification",
                                     "actCopyPartNumber", "actCopySummary"};
