@@ -20,6 +20,7 @@ private slots:
     }
     void typicalRun_data();
     void typicalRun();
+    void importedPriceReachesTheOrder_data();
     void importedPriceReachesTheOrder();
     void noMatchingAntennas();
     void ratingThatIsNotANumber();
@@ -216,8 +217,23 @@ void TestWizardRun::typicalRun()
                           QStringLiteral("28400.00")}));
 }
 
+void TestWizardRun::importedPriceReachesTheOrder_data()
+{
+    // The sample price list writes its prices with a decimal point
+    // (13260.00); every host reads them, shows them its way, and the order
+    // file gets the plain amount.
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("price");
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("$13,260.00");
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("13.260,00\u00A0$");
+    QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << QStringLiteral("13\u202F260,00\u00A0$");
+}
+
 void TestWizardRun::importedPriceReachesTheOrder()
 {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, price);
+    QLocale::setDefault(locale);
     FProgram->ConnectSamplePriceList();
     Open();
     QCOMPARE(FBoxes->Boxes.size(), 0);
@@ -226,7 +242,7 @@ void TestWizardRun::importedPriceReachesTheOrder()
     ToAntennas({5}, QStringLiteral("1000"));
     TImpGrid* antennas = FDriver->AntennaGrid();
     QCOMPARE(antennas->Cells(3, 1), QStringLiteral("QVX4"));
-    QCOMPARE(antennas->Cells(4, 1), QStringLiteral("$13,260.00")); // the sample's price
+    QCOMPARE(antennas->Cells(4, 1), price); // the sample's price
     FDriver->Click("btnNextToFourthPage");
     QString listPricePattern;
     for (const QString& name : FDriver->PatternNames())
@@ -234,7 +250,7 @@ void TestWizardRun::importedPriceReachesTheOrder()
             listPricePattern = name;
     FDriver->SelectPattern(listPricePattern);
     FDriver->Click("btnNextToFifthPage");
-    QCOMPARE(FDriver->Text("txtPrice"), QStringLiteral("$13,260.00"));
+    QCOMPARE(FDriver->Text("txtPrice"), price);
     FWindow->close();
     QVERIFY(ReadBytes(OrderFilePath()).contains("|13260.00\r\n"));
 }
