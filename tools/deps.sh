@@ -97,14 +97,14 @@ qvx_install_deps() { # PURPOSE...
   missing=$(qvx_missing_packages "${wanted[@]}" | sort -u | tr '\n' ' ')
   missing=${missing% }
   if [ -n "$missing" ]; then
-    local cmd=(apt-get install -y --no-install-recommends $missing)
+    local cmd=(apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends $missing)
     if ! qvx_can_be_root; then
       echo "These packages are missing and this user cannot install them." >&2
       echo "Run as root:  apt-get update && ${cmd[*]}" >&2
       return 1
     fi
     echo "Installing missing packages: $missing"
-    qvx_as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq || return
+    qvx_as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 update -qq || return
     qvx_as_root env DEBIAN_FRONTEND=noninteractive "${cmd[@]}" || return
   fi
   [ ${#locales[@]} -eq 0 ] && return 0

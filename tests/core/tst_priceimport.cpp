@@ -2,6 +2,7 @@
 #include "exchange/PriceImport.h"
 #include "TestSupport.h"
 
+#include <QScopeGuard>
 #include <QSettings>
 
 namespace {
@@ -255,19 +256,44 @@ void TestPriceImport::fullDiskKeepsTheOldTable()
 
 void TestPriceImport::sharedFolderFromSettings()
 {
+#ifdef Q_OS_WIN
+    // The native settings are the registry itself, which QSettings::setPath
+    // does not move: the value is written to the real key of the current
+    // user, as the quoting program writes it (a folder with backslashes), and
+    // whatever value was there before is put back.
+    const QString key = QStringLiteral("HKEY_CURRENT_USER\\Software\\Telvar\\Common Files");
+    const QVariant saved = QSettings(key, QSettings::NativeFormat).value(QStringLiteral("Path"));
+    const auto restore = qScopeGuard([&] {
+        QSettings settings(key, QSettings::NativeFormat);
+        if (saved.isValid())
+            settings.setValue(QStringLiteral("Path"), saved);
+        else
+            settings.remove(QStringLiteral("Path"));
+    });
+    QSettings(key, QSettings::NativeFormat).remove(QStringLiteral("Path"));
+    const QString folder = QDir::toNativeSeparators(FFolder->Dir.path());
+#else
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, FFolder->Path(QStringLiteral("config")));
+    const QString folder = FFolder->Dir.path();
+#endif
     QCOMPARE(ReadCommonFilesPath(), QString());
     QCOMPARE(SharedPriceListFile(), QString());
     {
+#ifdef Q_OS_WIN
+        QSettings settings(key, QSettings::NativeFormat);
+#else
         QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Telvar"),
                            QStringLiteral("Common Files"));
-        settings.setValue(QStringLiteral("Path"), FFolder->Dir.path());
+#endif
+        settings.setValue(QStringLiteral("Path"), folder);
     }
+#ifndef Q_OS_WIN
     QVERIFY(QFile::exists(FFolder->Path(QStringLiteral("config/Telvar/Common Files.conf"))));
-    QCOMPARE(ReadCommonFilesPath(), FFolder->Dir.path());
+#endif
+    QCOMPARE(ReadCommonFilesPath(), folder);
     QCOMPARE(SharedPriceListFile(), QString()); // no M_RUR.dat there yet
     QVERIFY(WriteBytes(PriceFile(), "x\r\n"));
-    QCOMPARE(SharedPriceListFile(), PriceFile());
+    QCOMPARE(QDir::fromNativeSeparators(SharedPriceListFile()), PriceFile());
 }
 
 QVX_TEST_MAIN(TestPriceImport)

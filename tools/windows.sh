@@ -1,0 +1,514 @@
+#!/usr/bin/env bash
+# The program for 64-bit Windows, cross-built here and tested under Wine.
+#
+#   tools/windows.sh qt        build Qt for Windows once per machine (cached)
+#   tools/windows.sh build     cross-build the program and its tests
+#   tools/windows.sh package   portable folder and zip in build-windows/
+#   tools/windows.sh test      all of the above, then the tests under Wine
+#
+# Qt for Windows is built from Debian's own qt6-base source of the host's
+# Qt version with Debian's MinGW-w64, and kept in
+# ${XDG_CACHE_HOME:-~/.cache}/qvx/qt-<version>-mingw64 for every later run.
+# Packages come from Debian (apt-get, as root).
+set -euo pipefail
+
+QVX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+WIN_DIR=$QVX_ROOT/tools/windows
+BUILD_DIR=${QVX_WINDOWS_BUILD_DIR:-$QVX_ROOT/build-windows}
+CACHE_DIR=${XDG_CACHE_HOME:-$HOME/.cache}/qvx
+TRIPLE=x86_64-w64-mingw32
+JOBS=${QVX_JOBS:-$(nproc)}
+
+say() { printf '[windows %s] %s\n' "$(date +%H:%M:%S)" "$*"; }
+die() { printf '[windows] error: %s\n' "$*" >&2; exit 1; }
+
+# --------------------------------------------------------------------------
+# Packages
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+    sudo "$@"
+  else
+    die "this needs root: $*"
+  fi
+}
+
+# apt-get, retried while another apt holds the lock.
+apt_retry() {
+  local i
+  for i in $(seq 1 30); do
+    if as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=60 "$@"; then
+      return 0
+    fi
+    say "apt-get $1 failed (lock held?), retry $i"
+    sleep 10
+  done
+  die "apt-get $* keeps failing"
+}
+
+APT_UPDATED=0
+ensure_packages() {
+  local p missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
+      missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  say "installing ${missing[*]}"
+  if [ $APT_UPDATED -eq 0 ]; then
+    apt_retry update -qq
+    APT_UPDATED=1
+  fi
+  apt_retry install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+HOST_PACKAGES=(cmake ninja-build make pkg-config perl python3 dpkg-dev xz-utils
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 zip unzip)
+WINE_PACKAGES=(wine wine64 xvfb xauth xdotool x11-utils imagemagick fonts-wine
+  fonts-dejavu-core)
+
+# --------------------------------------------------------------------------
+# Qt for Windows
+
+host_qt_debian_version() {
+  dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null ||
+    die "the host's Qt (qt6-base-dev) is not installed"
+}
+# 6.4.2+dfsg-10 -> 6.4.2
+host_qt_version() { host_qt_debian_version | sed -E 's/^[0-9]+://; s/[+~-].*$//'; }
+
+qt_prefix() { echo "$CACHE_DIR/qt-$(host_qt_version)-mingw64"; }
+
+# Raised whenever the way Qt is configured below changes, so that a cached
+# Qt built the old way is built again.
+QT_RECIPE=2
+
+# The Debian sources get a deb-src entry when none has one: the existing
+# Debian entry is extended, then the lists are read again.
+ensure_deb_src() {
+  if grep -Eqs '^[[:space:]]*(Types:.*deb-src|deb-src[[:space:]])' \
+       /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; then
+    return 0
+  fi
+  local f done=0
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    grep -q 'debian.org/debian/\?$\|debian.org/debian[[:space:]]*$' "$f" || continue
+    say "adding deb-src to $f"
+    as_root sed -i -E 's/^Types:[[:space:]]*deb[[:space:]]*$/Types: deb deb-src/' "$f"
+    done=1
+  done
+  if [ $done -eq 0 ] && [ -f /etc/apt/sources.list ]; then
+    say "adding deb-src lines to /etc/apt/sources.list"
+    grep -E '^[[:space:]]*deb[[:space:]].*debian' /etc/apt/sources.list |
+      sed -E 's/^([[:space:]]*)deb[[:space:]]/\1deb-src /' |
+      as_root tee -a /etc/apt/sources.list >/dev/null
+    done=1
+  fi
+  [ $done -eq 1 ] || die "no Debian entry in the apt sources to add deb-src to"
+  apt_retry update -qq
+  APT_UPDATED=1
+}
+
+cmd_qt() {
+  ensure_packages "${HOST_PACKAGES[@]}"
+  local version debver prefix work src build
+  version=$(host_qt_version)
+  debver=$(host_qt_debian_version)
+  prefix=$(qt_prefix)
+  if [ -x "$prefix/bin/qt-cmake" ] &&
+     [ "$(cat "$prefix/.qvx-complete" 2>/dev/null)" = "$debver recipe $QT_RECIPE" ]; then
+    say "Qt $version for Windows: $prefix (cached)"
+    return 0
+  fi
+  say "building Qt $version for Windows into $prefix (a quarter to half an hour or more)"
+  work=$CACHE_DIR/qt-$version-mingw64-work
+  mkdir -p "$work"
+
+  # Debian's source of the host's Qt, with Debian's patches applied.
+  src=$(find "$work" -maxdepth 1 -type d -name "qtbase*" -o -maxdepth 1 -type d -name "qt6-base-*" | head -n1)
+  if [ -z "$src" ] || [ ! -f "$src/.qvx-unpacked" ]; then
+    ensure_deb_src
+    rm -rf "$work"
+    mkdir -p "$work"
+    say "apt-get source qt6-base=$debver"
+    (cd "$work" && apt-get source -qq "qt6-base=$debver") ||
+      die "apt-get source qt6-base=$debver failed"
+    src=$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -n1)
+    [ -f "$src/CMakeLists.txt" ] || die "no Qt source tree in $work"
+    touch "$src/.qvx-unpacked"
+  fi
+
+  build=$work/build
+  local host_cmake_dir
+  host_cmake_dir=$(dirname "$(dirname "$(readlink -f /usr/lib/*/cmake/Qt6/Qt6Config.cmake)")")
+  if [ ! -f "$build/build.ninja" ]; then
+    say "configuring Qt (source $src)"
+    # Only the modules the program uses: Core, Gui, Widgets, Test and
+    # PrintSupport. Qt's bundled third-party libraries. The tablet events
+    # need a header that Debian's source leaves out; the Windows platform
+    # plugin needs OpenGL, which stays dynamic (loaded when asked for).
+    # Source file names that Qt keeps in its DLLs lose this machine's folder.
+    nice -n 15 cmake -S "$src" -B "$build" -G Ninja \
+      -DCMAKE_TOOLCHAIN_FILE="$WIN_DIR/mingw64-toolchain.cmake" \
+      -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_C_FLAGS="-ffile-prefix-map=$work/=" \
+      -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$work/=" \
+      -DCMAKE_INSTALL_PREFIX="$prefix" \
+      -DQT_HOST_PATH=/usr \
+      -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \
+      -DBUILD_SHARED_LIBS=ON \
+      -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+      -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF \
+      -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF \
+      -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
+      -DFEATURE_testlib=ON -DFEATURE_printsupport=ON \
+      -DFEATURE_widgets=ON -DFEATURE_gui=ON \
+      -DFEATURE_tabletevent=OFF \
+      -DINPUT_opengl=dynamic \
+      -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF \
+      -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF \
+      -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
+      -DFEATURE_system_doubleconversion=OFF \
+      -DFEATURE_freetype=ON -DFEATURE_harfbuzz=ON -DFEATURE_png=ON -DFEATURE_jpeg=ON \
+      -DFEATURE_gif=ON -DFEATURE_ico=ON \
+      -DFEATURE_vulkan=OFF -DFEATURE_sql_odbc=OFF -DFEATURE_openssl=OFF \
+      -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_direct2d=OFF \
+      >"$work/configure.log" 2>&1 || { tail -n 40 "$work/configure.log"; die "Qt configuration failed (log: $work/configure.log)"; }
+    grep -E '^(Qt is now configured|Configure summary)' "$work/configure.log" || true
+  fi
+
+  say "compiling Qt with $JOBS jobs (progress every minute)"
+  local rc=0
+  (nice -n 15 cmake --build "$build" --parallel "$JOBS" >"$work/build.log" 2>&1) &
+  local pid=$!
+  while kill -0 $pid 2>/dev/null; do
+    sleep 60
+    # Ninja's status line: [done/total]
+    local status
+    status=$(grep -oE '^\[[0-9]+/[0-9]+\]' "$work/build.log" | tail -n1 || true)
+    say "Qt build ${status:-starting}"
+  done
+  wait $pid || rc=$?
+  if [ $rc -ne 0 ]; then
+    grep -E 'error|Error' "$work/build.log" | head -n 30
+    die "Qt build failed (log: $work/build.log)"
+  fi
+  say "installing Qt into $prefix"
+  rm -rf "$prefix"
+  cmake --install "$build" >"$work/install.log" 2>&1 ||
+    { tail -n 20 "$work/install.log"; die "Qt install failed"; }
+  [ -x "$prefix/bin/qt-cmake" ] || die "no qt-cmake in $prefix/bin after install"
+  echo "$debver recipe $QT_RECIPE" >"$prefix/.qvx-complete"
+  # The build tree is large; the installed prefix is all that is reused.
+  rm -rf "$work"
+  say "Qt $version for Windows ready: $prefix"
+}
+
+# --------------------------------------------------------------------------
+# The program and its tests for Windows
+
+cmd_build() {
+  local prefix
+  prefix=$(qt_prefix)
+  say "configuring the program for Windows in $BUILD_DIR"
+  # Qt's own toolchain settings (qt-cmake) chained to this clone's MinGW
+  # toolchain file; tests run through Wine (CMake's emulator). Warnings are
+  # listed, not fatal: the compiler for Windows is another one.
+  "$prefix/bin/qt-cmake" -S "$QVX_ROOT" -B "$BUILD_DIR" -G Ninja \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$WIN_DIR/mingw64-toolchain.cmake" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQVX_BUILD_BENCH=OFF -DQVX_BUILD_TESTS=ON -DQVX_WERROR=OFF \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$WIN_DIR/wine-run.sh;$prefix" \
+    >"$BUILD_DIR.configure.log" 2>&1 ||
+    { tail -n 30 "$BUILD_DIR.configure.log"; die "configuring the program for Windows failed"; }
+  mv "$BUILD_DIR.configure.log" "$BUILD_DIR/configure.log"
+  say "cross-compiling the program and its tests"
+  # Before the tests, a test program that does not compile for Windows does
+  # not stop the others: ctest reports it as not run, so it still fails.
+  local keep=()
+  [ "${1:-}" = --keep-going ] && keep=(-- -k 0)
+  if ! nice -n 10 cmake --build "$BUILD_DIR" --parallel "$JOBS" "${keep[@]}" >"$BUILD_DIR/build.log" 2>&1; then
+    grep -E 'error:|FAILED' "$BUILD_DIR/build.log" | head -n 30
+    [ ${#keep[@]} -gt 0 ] && [ -f "$BUILD_DIR/bin/qvx-pnb.exe" ] ||
+      die "the Windows build failed (log: $BUILD_DIR/build.log)"
+    BUILD_FAILED=$(grep -c '^FAILED' "$BUILD_DIR/build.log" || true)
+    say "the Windows build failed for $BUILD_FAILED files; testing what was built"
+  fi
+  local warnings
+  warnings=$(grep -c 'warning:' "$BUILD_DIR/build.log" || true)
+  say "built: $BUILD_DIR/bin/qvx-pnb.exe ($warnings compiler warnings, see $BUILD_DIR/build.log)"
+}
+
+PACKAGE_NAME=qvx-pnb-windows-x64
+
+cmd_package() {
+  local dest=$BUILD_DIR/$PACKAGE_NAME zip=$BUILD_DIR/$PACKAGE_NAME.zip prefix
+  prefix=$(qt_prefix)
+  say "packaging the portable folder $dest"
+  rm -rf "$dest" "$zip"
+  # The program's install rules lay the folder out: the executable, data/,
+  # images/, Qt's DLLs and plugins, the MinGW runtime.
+  cmake --install "$BUILD_DIR" --prefix "$dest" --component runtime --strip >/dev/null
+  local f missing=0
+  for f in qvx-pnb.exe data/Antennas.tbl images platforms/qwindows.dll imageformats/qgif.dll \
+           Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+    [ -e "$dest/$f" ] || { echo "missing from the package: $f" >&2; missing=1; }
+  done
+  # Every DLL that a file of the folder imports from Qt or from the compiler's
+  # runtime stands in the folder (the rest are Windows' own).
+  local dll qtbin runtime pthread
+  qtbin=$prefix/bin
+  runtime=$(dirname "$(${TRIPLE}-g++-posix -print-file-name=libstdc++-6.dll)")
+  pthread=$(dirname "$(readlink -f "$(${TRIPLE}-g++-posix -print-file-name=libwinpthread-1.dll)")")
+  while IFS= read -r dll; do
+    if [ ! -e "$dest/$dll" ] &&
+       { [ -e "$qtbin/$dll" ] || [ -e "$runtime/$dll" ] || [ -e "$pthread/$dll" ]; }; then
+      echo "missing from the package: $dll (imported by the program or one of its DLLs)" >&2
+      missing=1
+    fi
+  done < <(find "$dest" -iname '*.exe' -o -iname '*.dll' | xargs -r ${TRIPLE}-objdump -p |
+           sed -n 's/^[[:space:]]*DLL Name: //p' | sort -u)
+  [ $missing -eq 0 ] || die "the package is incomplete"
+  # Nothing of this machine's paths may travel with the program.
+  local leaks
+  leaks=$(grep -rlaF -e "$QVX_ROOT/" -e "$CACHE_DIR/" -e "$BUILD_DIR/" "$dest" || true)
+  [ -z "$leaks" ] || die "build machine paths inside: $leaks"
+  (cd "$BUILD_DIR" && zip -qr -X "$PACKAGE_NAME.zip" "$PACKAGE_NAME")
+  say "package: $zip ($(du -h "$zip" | cut -f1))"
+}
+
+# ---- under Wine
+
+PASSED=0
+FAILED=0
+pass() { PASSED=$((PASSED + 1)); say "PASS $*"; }
+fail() { FAILED=$((FAILED + 1)); say "FAIL $*"; }
+
+start_xvfb() {
+  local fifo num attempt
+  for attempt in 1 2 3; do
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    num=
+    read -r -t 20 num <"$fifo" || true
+    rm -f "$fifo"
+    if [ -n "$num" ]; then
+      export DISPLAY=":$num"
+      for _ in $(seq 50); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.1
+      done
+    fi
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+  done
+  die "Xvfb did not start"
+}
+
+cleanup_test() {
+  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+  [ -n "${TEST_TMP:-}" ] && rm -rf "$TEST_TMP"
+}
+
+winpath() { printf 'Z:%s' "${1//\//\\}"; }
+
+# The visible top-level windows of the display, one "id WIDTHxHEIGHT name" a line.
+visible_windows() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
+    printf '%s %s %s\n' "$id" \
+      "$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')" \
+      "$(xdotool getwindowname "$id" 2>/dev/null)"
+  done
+}
+
+MAIN_TITLE='QVX-Series Antenna Part Number Builder'
+
+# run_program FOLDER SHOT: starts FOLDER/qvx-pnb.exe under Wine, checks that
+# a splash-sized window comes first and then the main window, takes the
+# screenshot SHOT, and closes it with File > Exit. Sets SEEN to the windows
+# seen on the way (one a line). Returns non-zero with WHY set on failure.
+run_program() {
+  local folder=$1 shot=$2 pid wid="" splash="" i
+  SEEN=
+  WHY=
+  (cd "$folder" && exec wine qvx-pnb.exe >"$folder.out" 2>&1) &
+  pid=$!
+  for i in $(seq 600); do
+    local windows
+    windows=$(visible_windows)
+    [ -n "$windows" ] && SEEN=$(printf '%s\n%s' "$SEEN" "$windows" | sed '/^$/d' | sort -u)
+    [ -z "$splash" ] && splash=$(echo "$windows" | awk '$2 == "299x199" {print $1; exit}')
+    wid=$(xdotool search --onlyvisible --name "^$MAIN_TITLE\$" 2>/dev/null | head -n1 || true)
+    [ -n "$wid" ] && break
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -z "$wid" ]; then
+    WHY="main window not shown (windows seen: $(echo "$SEEN" | tr '\n' ';'))"
+    kill $pid 2>/dev/null || true
+    return 1
+  fi
+  [ -n "$splash" ] || WHY="no 299x199 splash window before the main window; "
+  sleep 1.5  # let the pages paint
+  SEEN=$(printf '%s\n%s' "$SEEN" "$(visible_windows)" | sed '/^$/d' | sort -u)
+  import -window root "$shot" 2>/dev/null || WHY="${WHY}no screenshot; "
+  # File > Exit from the keyboard.
+  xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid" 2>/dev/null || true
+  sleep 0.5
+  xdotool key --clearmodifiers alt+f
+  sleep 0.5
+  xdotool key x
+  for i in $(seq 150); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  if kill -0 $pid 2>/dev/null; then
+    WHY="${WHY}the program did not close on File > Exit"
+    kill $pid 2>/dev/null || true
+    return 1
+  fi
+  wait $pid || { WHY="${WHY}the program exited with an error"; return 1; }
+  [ -z "$WHY" ]
+}
+
+crlf_lines() { grep -c $'\r$' "$1" || true; }
+
+cmd_test() {
+  ensure_packages "${WINE_PACKAGES[@]}"
+  local prefix pkg shots
+  prefix=$(qt_prefix)
+  pkg=$BUILD_DIR/$PACKAGE_NAME
+  shots=$BUILD_DIR/wine-screenshots
+  rm -rf "$shots"
+  mkdir -p "$shots"
+  TEST_TMP=$(mktemp -d /tmp/qvx-wine.XXXXXX)
+  trap cleanup_test EXIT
+  export WINEPREFIX=$TEST_TMP/wineprefix
+  export WINEDEBUG=-all
+  export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
+  export WINEARCH=win64
+  start_xvfb
+  say "fresh Wine prefix $WINEPREFIX on display $DISPLAY"
+  wineboot -i >/dev/null 2>&1 || true
+  # Wine keeps the QT_* variables of the Unix environment from the programs;
+  # the user environment in the registry reaches them. The offscreen platform
+  # of the test programs takes its fonts from there.
+  wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /t REG_SZ \
+    /d "$(winpath /usr/share/fonts/truetype/dejavu)" /f >/dev/null 2>&1 || true
+  wineserver -w
+
+  # 1. The CTest suite, every test program an .exe under Wine.
+  say "CTest suite under Wine"
+  local ctest_log=$BUILD_DIR/wine-ctest.log
+  ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 300 >"$ctest_log" 2>&1 || true
+  local line name
+  while IFS= read -r line; do
+    name=$(echo "$line" | sed -E 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) .*/\1/')
+    case $line in
+      *' Passed '*) pass "ctest $name" ;;
+      *) fail "ctest $name: $(echo "$line" | sed -E 's/.*\*+//; s/ +[0-9.]+ sec$//')" ;;
+    esac
+  done < <(grep -E '^ *[0-9]+/[0-9]+ Test +#' "$ctest_log")
+  grep -qE '^ *[0-9]+/[0-9]+ Test +#' "$ctest_log" || fail "ctest ran no test (log: $ctest_log)"
+
+  # 2. The program as a user starts it: splash, main window, File > Exit.
+  say "qvx-pnb.exe under Wine: start and File > Exit"
+  local run=$TEST_TMP/program key='HKCU\Software\Telvar\Common Files'
+  cp -r "$pkg" "$run"
+  # No shared price list: a value left by a test program goes first.
+  wine reg delete "$key" /f >/dev/null 2>&1 || true
+  wineserver -w
+  if run_program "$run" "$shots/startup.png"; then
+    pass "start-up shows the splash and the main window (screenshot $shots/startup.png)"
+  else
+    fail "start-up: $WHY"
+  fi
+  if [ -f "$run/kestro.rur" ] && [ "$(crlf_lines "$run/kestro.rur")" = 15 ] &&
+     [ "$(wc -l <"$run/kestro.rur")" = 15 ] && tail -n1 "$run/kestro.rur" | grep -q $'^1=1|each||||\r$'; then
+    pass "File > Exit leaves kestro.rur beside the executable, 15 CR LF lines"
+  else
+    fail "kestro.rur after File > Exit: $( [ -f "$run/kestro.rur" ] && echo "$(crlf_lines "$run/kestro.rur") CR LF lines of $(wc -l <"$run/kestro.rur")" || echo missing)"
+  fi
+
+  # 3. The registry value of the quoting program, for real.
+  say "the shared price list found through the registry"
+  local shared=$TEST_TMP/Common\ Files/Telvar
+  mkdir -p "$shared"
+  cp "$QVX_ROOT/samples/M_RUR.dat" "$shared/"
+  run=$TEST_TMP/program-import
+  cp -r "$pkg" "$run"
+  wine reg add "$key" /v Path /t REG_SZ /d "$(winpath "$shared")" /f >/dev/null 2>&1 ||
+    fail "wine reg add $key"
+  wineserver -w
+  if run_program "$run" "$shots/imported.png"; then
+    pass "start-up with the registry value set"
+  else
+    fail "start-up with the registry value set: $WHY"
+  fi
+  # Hand-derived from the sample list: the low-power circular QVX4 takes the
+  # list price 13260.00 (its reduced-rear price has no heading there), the
+  # low-power horizontal QVX4 both 9465.00 and 10245.00; every line CR LF.
+  local tbl=$run/data/Antennas.tbl
+  if grep -qx $'Low|Circular|QVX4|13260.00|13750|0|12|6.6\r' "$tbl" &&
+     grep -qx $'Low|Horizontal|QVX4|9465.00|10245.00|0|15|8.2\r' "$tbl" &&
+     [ "$(crlf_lines "$tbl")" = 37 ]; then
+    pass "the price list named by HKCU\\Software\\Telvar\\Common Files\\Path is imported into data\\Antennas.tbl"
+  else
+    fail "data\\Antennas.tbl after the import: $(sed -n 2p "$tbl" | tr -d '\r'); $(sed -n 8p "$tbl" | tr -d '\r')"
+  fi
+
+  wine reg delete "$key" /v Path /f >/dev/null 2>&1 || fail "wine reg delete $key"
+  wineserver -w
+  run=$TEST_TMP/program-noimport
+  cp -r "$pkg" "$run"
+  if run_program "$run" "$shots/noimport.png"; then
+    pass "start-up without the registry value"
+  else
+    fail "start-up without the registry value: $WHY"
+  fi
+  if cmp -s "$run/data/Antennas.tbl" "$QVX_ROOT/data/Antennas.tbl"; then
+    pass "without the registry value data\\Antennas.tbl stays as shipped"
+  else
+    fail "without the registry value data\\Antennas.tbl changed"
+  fi
+  # Nothing reported: no window besides the splash and the main window.
+  local others
+  others=$(echo "$SEEN" | awk -v t="$MAIN_TITLE" 'NF >= 3 && $2 != "299x199" && index($0, t) == 0' || true)
+  if [ -z "$others" ]; then
+    pass "without the registry value nothing is reported"
+  else
+    fail "without the registry value other windows showed: $(echo "$others" | tr '\n' ';')"
+  fi
+
+  trap - EXIT
+  cleanup_test
+  if [ "${BUILD_FAILED:-0}" -gt 0 ]; then
+    fail "the Windows build: $BUILD_FAILED files did not compile (log: $BUILD_DIR/build.log)"
+  fi
+  echo "$PASSED passed, $FAILED failed"
+  [ $FAILED -eq 0 ]
+}
+
+# --------------------------------------------------------------------------
+
+main() {
+  local cmd=${1:-test}
+  shift || true
+  case $cmd in
+    qt) cmd_qt "$@" ;;
+    build) cmd_qt && cmd_build "$@" ;;
+    package) cmd_qt && cmd_build --keep-going && cmd_package "$@" ;;
+    test) cmd_qt && cmd_build --keep-going && cmd_package && cmd_test "$@" ;;
+    -h|--help|help) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//' ;;
+    *) die "unknown command '$cmd' (qt, build, package, test)" ;;
+  esac
+}
+
+# On one line, so that bash reads nothing of this file after main returns
+# (sourced, the file only defines its functions).
+[ "${BASH_SOURCE[0]}" != "$0" ] || { main "$@"; exit $?; }

@@ -1,0 +1,47 @@
+# Windows parts of the build, included by the top-level CMakeLists.txt when
+# building for Windows: the executable's resources (icon and version
+# information) and, for the program folder that `cmake --install` lays out,
+# the runtime that must stand beside qvx-pnb.exe. windeployqt is not at hand
+# in a cross build, so the files are installed by rule: the DLLs of the Qt
+# modules the program links, the Windows platform plugin, the GIF reader for
+# the pattern pictures, the Windows style, and the compiler's runtime DLLs.
+
+enable_language(RC)
+set(QVX_WINDOWS_ICON ${CMAKE_CURRENT_LIST_DIR}/qvx-pnb.ico)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/qvx-pnb.rc.in ${CMAKE_BINARY_DIR}/qvx-pnb.rc @ONLY)
+target_sources(qvx-pnb PRIVATE ${CMAKE_BINARY_DIR}/qvx-pnb.rc)
+
+# The Qt modules the program links (Test is for the test programs only);
+# tools/windows.sh package checks that every DLL of Qt or of the compiler
+# that the folder's files import is there.
+foreach(module Core Gui Widgets PrintSupport)
+  if(TARGET Qt6::${module})
+    install(FILES $<TARGET_FILE:Qt6::${module}> DESTINATION ${QVX_INSTALL_DIR} COMPONENT runtime)
+  endif()
+endforeach()
+
+# Plugin target, folder beside the executable; the style is optional (Qt
+# falls back to its built-in Windows and Fusion styles without it).
+foreach(entry QWindowsIntegrationPlugin:platforms QGifPlugin:imageformats
+              QWindowsVistaStylePlugin:styles)
+  string(REPLACE ":" ";" entry ${entry})
+  list(GET entry 0 plugin)
+  list(GET entry 1 folder)
+  if(TARGET Qt6::${plugin})
+    install(FILES $<TARGET_FILE:Qt6::${plugin}> DESTINATION ${QVX_INSTALL_DIR}/${folder}
+            COMPONENT runtime)
+  elseif(NOT plugin STREQUAL "QWindowsVistaStylePlugin")
+    message(FATAL_ERROR "Qt for Windows has no ${plugin}; the program cannot run without it")
+  endif()
+endforeach()
+
+# The MinGW-w64 runtime: C++ library, unwinder and POSIX threads.
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                  OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
+  endif()
+  get_filename_component(path "${path}" REALPATH)
+  install(FILES ${path} DESTINATION ${QVX_INSTALL_DIR} COMPONENT runtime)
+endforeach()
