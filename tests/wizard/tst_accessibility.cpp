@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QTextEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -416,7 +417,14 @@ void TestAccessibility::antennaHeadersAndUnavailableRows()
     TImpGrid* grid = FDriver->AntennaGrid();
     QAccessibleInterface* cell = TableCell(grid, 1, 4);
     QVERIFY(cell && cell->tableCellInterface());
+    // Qt hands the header cells to the caller without keeping them in its
+    // cache of interfaces: they are the caller's to delete (through the
+    // cache, as their destructor is not public).
     const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
+    const auto deleteHeaders = qScopeGuard([&] {
+        for (QAccessibleInterface* header : headers)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(header));
+    });
     QCOMPARE(headers.size(), 1);
     QCOMPARE(headers.first()->text(QAccessible::Name), QStringLiteral("Price, US$"));
     QCOMPARE(grid->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Price, US$"));
