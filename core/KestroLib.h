@@ -138,7 +138,12 @@ struct TChannelPowerRow
 };
 
 // Power arithmetic of the combined peak power; intermediate results are held
-// in extended precision (long double) as the rating tables assume.
+// in extended precision (long double) as the rating tables assume. GCC and
+// MinGW-w64 on x86 give long double 80 bits (64-bit mantissa), so the Linux
+// and the Windows builds compute the same figures. An MSVC build would lose
+// that: there long double is the 64-bit double, and sums of many channels
+// could then differ in the last bits (the rounding of RoundedPeakPower keeps
+// the comparison with a rating unaffected).
 double AnalogToPeakPower(qint32 peakVisualPower, qint32 auralPercent); // W at 10 % aural
 double DigitalToPeakPower(double averagePower);                         // W
 double PeakVoltage(double peakPower); // sqrt(P * 50); EInvalidOp for P < 0

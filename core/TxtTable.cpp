@@ -119,8 +119,19 @@ void WriteWholeFile(const QString& path, const QByteArray& bytes)
                                     .arg(bytes.size());
         fail(reason);
     }
-    if (!file.commit())
+    if (!file.commit()) {
+#ifdef Q_OS_WIN
+        // Windows does not replace a file that another program holds open
+        // (the quoting program reading kestro.rur, an editor with a table
+        // open). The file there is left as it was and the new text is
+        // dropped with the temporary file, so the same step can simply be
+        // taken again once the other program lets go of it.
+        if (QFileInfo::exists(path))
+            fail(file.errorString().trimmed()
+                 + QStringLiteral(" Another program may have the file open: close it there and try again."));
+#endif
         fail(file.errorString());
+    }
 }
 
 TTxtTable::TTxtTable() : FDelimiter(QLatin1Char('|')) {}

@@ -255,7 +255,8 @@ cmd_package() {
   cmake --install "$BUILD_DIR" --prefix "$dest" --component runtime --strip >/dev/null
   local f missing=0
   for f in qvx-pnb.exe data/Antennas.tbl images platforms/qwindows.dll imageformats/qgif.dll \
-           Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+           printsupport/windowsprintersupport.dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
+           Qt6PrintSupport.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
     [ -e "$dest/$f" ] || { echo "missing from the package: $f" >&2; missing=1; }
   done
   # Every DLL that a file of the folder imports from Qt or from the compiler's

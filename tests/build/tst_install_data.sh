@@ -5,10 +5,15 @@
 # the shipped data, a missing one comes back, and the reset restores them all
 # while saving the changed copies.
 #
-#   tst_install_data.sh CMAKE INSTALL_DATA_SCRIPT
+#   tst_install_data.sh CMAKE INSTALL_DATA_SCRIPT [BUILD_DIR]
+#
+# With BUILD_DIR (a built tree of the program), its install rules too: a
+# program folder laid out by `cmake --install` keeps the changed data in the
+# same way when it is installed over.
 set -uo pipefail
 cmake=$1
 script=$2
+build=${3:-}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -182,6 +187,21 @@ out=$(install reset)
 check "a second reset finds nothing to save: $out" test -z "$out"
 check "a second reset makes no second saved folder" \
   test "$(find "$bin/data-before-reset" -mindepth 1 -maxdepth 1 -type d | wc -l)" = 1
+
+# 9. The install rules of the real build over an earlier program folder.
+if [ -n "$build" ]; then
+  dest=$work/installed
+  "$cmake" --install "$build" --prefix "$dest" --component runtime >/dev/null 2>&1
+  check "cmake --install lays out the program with its data" test -f "$dest/data/Antennas.tbl" -a -d "$dest/images"
+  shipped=$(cat "$dest/data/Antennas.tbl")
+  printf 'Power|Polarization|Series|List\nLow|Horizontal|QVX4|37500\n' >"$dest/data/Antennas.tbl"
+  rm -f "$dest/data/Patterns.tbl"
+  out=$("$cmake" --install "$build" --prefix "$dest" --component runtime 2>&1)
+  check "cmake --install over it keeps the imported Antennas.tbl" grep -q '37500' "$dest/data/Antennas.tbl"
+  check "cmake --install over it names the kept table: $out" has "$out" "kept data/Antennas.tbl"
+  check "cmake --install over it brings back a deleted table" test -s "$dest/data/Patterns.tbl"
+  check "the shipped table was installed first" test -n "$shipped"
+fi
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -2,6 +2,11 @@
 #include "exchange/OrderFile.h"
 #include "TestSupport.h"
 
+#include <QScopeGuard>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 const QByteArray FixedLines = "[HEADER]\r\n"
@@ -34,6 +39,7 @@ private slots:
     void fileText();
     void writeReplacesTheEarlierFile();
     void failedWritesKeepTheEarlierFile();
+    void fileHeldByAnotherProgram();
 };
 
 void TestOrderFile::modelCode_data()
@@ -150,6 +156,43 @@ void TestOrderFile::failedWritesKeepTheEarlierFile()
     const QString blocked = folder.Path(QStringLiteral("kestro.rur/kestro.rur"));
     QVERIFY_THROWS_EXCEPTION(EFileError, WriteOrderFile(blocked, QString(), QString(), QString()));
     QCOMPARE(ReadBytes(OrderFilePath()), earlier);
+}
+
+// The quoting program may hold kestro.rur open while the program closes.
+// Windows then refuses to replace it: the error says so, the earlier file and
+// the folder stay as they were, and the next try, once the file is let go,
+// writes it.
+void TestOrderFile::fileHeldByAnotherProgram()
+{
+#ifdef Q_OS_WIN
+    TProgramFolder folder;
+    const QByteArray earlier = FixedLines + "1=1|each|A-B()|A1-B|old order|9.00\r\n";
+    QVERIFY(WriteBytes(OrderFilePath(), earlier));
+    // Opened as a program that reads it and lets nobody delete or rename it.
+    HANDLE held = CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(OrderFilePath()).utf16()),
+                              GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    QVERIFY(held != INVALID_HANDLE_VALUE);
+    auto release = qScopeGuard([&] { CloseHandle(held); });
+    try {
+        WriteOrderFile(OrderFilePath(), QStringLiteral("P"), QStringLiteral("D"), QStringLiteral("$1.00"));
+        QFAIL("no error raised while the file is held");
+    } catch (const EFileError& e) {
+        QVERIFY2(e.Message().startsWith(QStringLiteral("Cannot write file ") +
+                                        QDir::toNativeSeparators(OrderFilePath()) + u':'),
+                 qPrintable(e.Message()));
+        QVERIFY2(e.Message().endsWith(QStringLiteral("Another program may have the file open: close it there and try again.")),
+                 qPrintable(e.Message()));
+    }
+    release.dismiss();
+    CloseHandle(held);
+    QCOMPARE(ReadBytes(OrderFilePath()), earlier);
+    QCOMPARE(QDir(folder.Dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kestro.rur")});
+    WriteOrderFile(OrderFilePath(), QStringLiteral("P"), QStringLiteral("D"), QStringLiteral("$1.00"));
+    QCOMPARE(ReadBytes(OrderFilePath()), FixedLines + "1=1|each|-P()|P|D|1.00\r\n");
+#else
+    QSKIP("only Windows refuses to replace a file that another program holds open");
+#endif
 }
 
 QVX_TEST_MAIN(TestOrderFile)
