@@ -149,8 +149,9 @@ TTxtTable TTxtTable::CreateFromFile(const QString& path, bool* loaded)
         table.LoadFromFile(path);
     } catch (const Exception& e) {
         ok = false;
+        // The path as the user knows it: backslashes on Windows.
         ReportLoadError(QStringLiteral("Error loading \"%1\" with error message, \"%2\".")
-                            .arg(path, e.Message()));
+                            .arg(QDir::toNativeSeparators(path), e.Message()));
     }
     if (loaded)
         *loaded = ok;

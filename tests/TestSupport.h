@@ -58,6 +58,20 @@ public:
     QStringList Texts;
 };
 
+// The words of the system for a failed file operation, as Qt reports them:
+// the POSIX ones, or Windows' (as Wine gives them; the suite for Windows runs
+// under Wine).
+inline QString SystemReason(const char* posix, const char* windows)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(posix);
+    return QString::fromLatin1(windows);
+#else
+    Q_UNUSED(windows);
+    return QString::fromLatin1(posix);
+#endif
+}
+
 // A program folder in a temporary directory: ExePath points at it and its
 // data/ subfolder exists.
 class TProgramFolder
@@ -78,6 +92,10 @@ public:
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+
+// Windows has no per-process limit on file sizes: the full-disk cases are
+// left out there.
+#define QVX_HAS_FILE_SIZE_LIMIT 1
 
 // Simulates a full disk: while the object lives, no file of this process may
 // grow beyond the given size (a write past it fails with EFBIG).

@@ -84,7 +84,7 @@ qt_prefix() { echo "$CACHE_DIR/qt-$(host_qt_version)-mingw64"; }
 
 # Raised whenever the way Qt is configured below changes, so that a cached
 # Qt built the old way is built again.
-QT_RECIPE=2
+QT_RECIPE=3
 
 # The Debian sources get a deb-src entry when none has one: the existing
 # Debian entry is extended, then the lists are read again.
@@ -151,6 +151,9 @@ cmd_qt() {
     # PrintSupport. Qt's bundled third-party libraries. The tablet events
     # need a header that Debian's source leaves out; the Windows platform
     # plugin needs OpenGL, which stays dynamic (loaded when asked for).
+    # Fonts go through GDI: Qt builds its DirectWrite font engine only with
+    # Direct2D, which the program does not need, while the printing code
+    # calls that engine whenever DirectWrite is on.
     # Source file names that Qt keeps in its DLLs lose this machine's folder.
     nice -n 15 cmake -S "$src" -B "$build" -G Ninja \
       -DCMAKE_TOOLCHAIN_FILE="$WIN_DIR/mingw64-toolchain.cmake" \
@@ -176,7 +179,7 @@ cmd_qt() {
       -DFEATURE_freetype=ON -DFEATURE_harfbuzz=ON -DFEATURE_png=ON -DFEATURE_jpeg=ON \
       -DFEATURE_gif=ON -DFEATURE_ico=ON \
       -DFEATURE_vulkan=OFF -DFEATURE_sql_odbc=OFF -DFEATURE_openssl=OFF \
-      -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_direct2d=OFF \
+      -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF \
       >"$work/configure.log" 2>&1 || { tail -n 40 "$work/configure.log"; die "Qt configuration failed (log: $work/configure.log)"; }
     grep -E '^(Qt is now configured|Configure summary)' "$work/configure.log" || true
   fi
@@ -255,7 +258,7 @@ cmd_package() {
   cmake --install "$BUILD_DIR" --prefix "$dest" --component runtime --strip >/dev/null
   local f missing=0
   for f in qvx-pnb.exe data/Antennas.tbl images platforms/qwindows.dll imageformats/qgif.dll \
-           printsupport/windowsprintersupport.dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
+           Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
            Qt6PrintSupport.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
     [ -e "$dest/$f" ] || { echo "missing from the package: $f" >&2; missing=1; }
   done
@@ -353,7 +356,8 @@ run_program() {
     sleep 0.1
   done
   if [ -z "$wid" ]; then
-    WHY="main window not shown (windows seen: $(echo "$SEEN" | tr '\n' ';'))"
+    import -window root "$shot" 2>/dev/null || true
+    WHY="main window not shown (windows seen: $(echo "$SEEN" | tr '\n' ';'); screen: $shot; output: $(tr '\n' ' ' <"$folder.out" | cut -c1-300))"
     kill $pid 2>/dev/null || true
     return 1
   fi
@@ -379,11 +383,21 @@ run_program() {
 
 crlf_lines() { grep -c $'\r$' "$1" || true; }
 
+# unpack_zip FOLDER: the zip unpacked into an empty FOLDER.zip.d, and FOLDER
+# the program folder in it: the program then has only what the zip holds.
+unpack_zip() {
+  local into=$1.zip.d
+  rm -rf "$into"
+  mkdir -p "$into"
+  unzip -q "$BUILD_DIR/$PACKAGE_NAME.zip" -d "$into" || die "cannot unpack $BUILD_DIR/$PACKAGE_NAME.zip"
+  [ -f "$into/$PACKAGE_NAME/qvx-pnb.exe" ] || die "the zip holds no $PACKAGE_NAME/qvx-pnb.exe"
+  ln -s "$into/$PACKAGE_NAME" "$1"
+}
+
 cmd_test() {
   ensure_packages "${WINE_PACKAGES[@]}"
-  local prefix pkg shots
+  local prefix shots
   prefix=$(qt_prefix)
-  pkg=$BUILD_DIR/$PACKAGE_NAME
   shots=$BUILD_DIR/wine-screenshots
   rm -rf "$shots"
   mkdir -p "$shots"
@@ -418,9 +432,9 @@ cmd_test() {
   grep -qE '^ *[0-9]+/[0-9]+ Test +#' "$ctest_log" || fail "ctest ran no test (log: $ctest_log)"
 
   # 2. The program as a user starts it: splash, main window, File > Exit.
-  say "qvx-pnb.exe under Wine: start and File > Exit"
+  say "qvx-pnb.exe from the zip, unpacked into an empty folder, under Wine: start and File > Exit"
   local run=$TEST_TMP/program key='HKCU\Software\Telvar\Common Files'
-  cp -r "$pkg" "$run"
+  unpack_zip "$run"
   # No shared price list: a value left by a test program goes first.
   wine reg delete "$key" /f >/dev/null 2>&1 || true
   wineserver -w
@@ -442,7 +456,7 @@ cmd_test() {
   mkdir -p "$shared"
   cp "$QVX_ROOT/samples/M_RUR.dat" "$shared/"
   run=$TEST_TMP/program-import
-  cp -r "$pkg" "$run"
+  unpack_zip "$run"
   wine reg add "$key" /v Path /t REG_SZ /d "$(winpath "$shared")" /f >/dev/null 2>&1 ||
     fail "wine reg add $key"
   wineserver -w
@@ -466,7 +480,7 @@ cmd_test() {
   wine reg delete "$key" /v Path /f >/dev/null 2>&1 || fail "wine reg delete $key"
   wineserver -w
   run=$TEST_TMP/program-noimport
-  cp -r "$pkg" "$run"
+  unpack_zip "$run"
   if run_program "$run" "$shots/noimport.png"; then
     pass "start-up without the registry value"
   else

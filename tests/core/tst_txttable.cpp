@@ -211,7 +211,7 @@ void TestTxtTable::createFromMissingFileReportsOnce()
     QCOMPARE(errors.Texts.size(), 1);
     QCOMPARE(errors.Texts[0], QStringLiteral("Error loading \"%1\" with error message, "
                                              "\"Cannot open file %2\".")
-                                  .arg(path, QDir::toNativeSeparators(path)));
+                                  .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(path)));
 }
 
 void TestTxtTable::createFromFolderReports()

@@ -2,9 +2,39 @@
 
 // Reading a PDF back as a reader does, with poppler's pdftotext and pdfinfo.
 
+#include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+
+// pdftotext and pdfinfo are Linux programs: the Linux suite needs them. The
+// Windows build's tests run under Wine, where they are not at hand; there a
+// PDF is only checked to be one, and what reads it back is skipped (the
+// drawing is the same code on both platforms).
+inline bool HavePdfTools()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+}
+
+inline void RequirePdfTools()
+{
+#ifndef Q_OS_WIN
+    QVERIFY2(HavePdfTools(), "poppler-utils are needed (apt-get install poppler-utils)");
+#endif
+}
+
+#define QVX_READ_PDF_OR_SKIP(pdf)                                                                  \
+    do {                                                                                           \
+        if (!HavePdfTools()) {                                                                     \
+            QFile file_(pdf);                                                                      \
+            QVERIFY(file_.open(QIODevice::ReadOnly));                                              \
+            QVERIFY(file_.read(5) == "%PDF-");                                                     \
+            QSKIP("no pdftotext and pdfinfo here: the PDF is not read back");                      \
+        }                                                                                          \
+    } while (false)
 
 inline QString RunPdfTool(const QString& program, const QStringList& arguments)
 {

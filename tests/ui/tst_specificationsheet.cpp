@@ -105,12 +105,7 @@ class TestSpecificationSheet : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        for (const char* tool : {"pdftotext", "pdfinfo"})
-            QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(),
-                     "poppler-utils are needed (apt-get install poppler-utils)");
-    }
+    void initTestCase() { RequirePdfTools(); }
     void cleanup() { PinTestLocale(); }
 
     void pdfReadsBack_data();
@@ -171,6 +166,7 @@ void TestSpecificationSheet::pdfReadsBack()
     const TSheetRecord record = TypicalRecord(money, tilt, power);
     WriteSpecificationPdf(pdf, record);
 
+    QVX_READ_PDF_OR_SKIP(pdf);
     QCOMPARE(PdfInfo(pdf, QStringLiteral("Pages:")), QStringLiteral("1"));
     QCOMPARE(PdfInfo(pdf, QStringLiteral("Page size:")), paper);
     const QString text = PdfText(pdf);
@@ -207,6 +203,7 @@ void TestSpecificationSheet::channelRowsStayWhole()
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
     WriteSpecificationPdf(pdf, TypicalRecord());
+    QVX_READ_PDF_OR_SKIP(pdf);
     const QStringList lines = PdfLines(pdf);
     const auto has = [&lines](const QString& pattern) {
         const QRegularExpression row(QStringLiteral("^\\s*") + pattern + QStringLiteral("\\s*$"));
@@ -308,12 +305,15 @@ void TestSpecificationSheet::failedSaveLeavesNothing_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("a folder in the way") << "sheet.pdf"
                                          << "Filename refers to a directory";
+    // The reason is the system's own; Windows words it otherwise.
     QTest::newRow("folder missing") << "gone/sheet.pdf"
-                                    << "No such file or directory";
+                                    << SystemReason("No such file or directory", "Path not found.");
     QTest::newRow("read-only folder") << "locked/sheet.pdf"
                                       << "the folder %1 is read-only or not writable by this user";
+#ifdef QVX_HAS_FILE_SIZE_LIMIT
     QTest::newRow("full disk, earlier file kept") << "sheet.pdf"
                                                   << "File too large";
+#endif
 }
 
 void TestSpecificationSheet::failedSaveLeavesNothing()
@@ -323,7 +323,9 @@ void TestSpecificationSheet::failedSaveLeavesNothing()
     QTemporaryDir dir;
     const QString path = dir.filePath(where);
     const QString tag = QString::fromLatin1(QTest::currentDataTag());
+#ifdef QVX_HAS_FILE_SIZE_LIMIT
     std::unique_ptr<TFileSizeLimit> full;
+#endif
     if (tag.startsWith(u"a folder"))
         QVERIFY(QDir().mkpath(path));
 #ifdef Q_OS_LINUX
@@ -342,10 +344,12 @@ void TestSpecificationSheet::failedSaveLeavesNothing()
             QSKIP("this user writes into read-only folders and cannot mount a read-only one");
         reason = reason.arg(QDir::toNativeSeparators(locked));
     }
+#ifdef QVX_HAS_FILE_SIZE_LIMIT
     if (tag.startsWith(u"full disk")) {
         QVERIFY(WriteBytes(path, "the earlier sheet"));
         full = std::make_unique<TFileSizeLimit>(4096);
     }
+#endif
     const QStringList before = FolderEntries(dir.path());
     const QStringList beforeInside = FolderEntries(QFileInfo(path).absolutePath());
 
@@ -355,7 +359,9 @@ void TestSpecificationSheet::failedSaveLeavesNothing()
     } catch (const EFileError& e) {
         message = e.Message();
     }
+#ifdef QVX_HAS_FILE_SIZE_LIMIT
     full.reset();
+#endif
     QCOMPARE(FolderEntries(dir.path()), before);
     QCOMPARE(FolderEntries(QFileInfo(path).absolutePath()), beforeInside);
 #ifdef Q_OS_LINUX

@@ -68,11 +68,19 @@ QMap<QString, TFileState> DataFiles(const TProgramFolder& program)
         const QDir dir(program.Path(QLatin1String(folder)));
         for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
             const QString path = dir.filePath(name);
+#ifdef Q_OS_WIN
+            // No inode here: the content and the time of the last write
+            // (to the millisecond) tell a rewritten file.
+            const QFileInfo info(path);
+            files.insert(QLatin1String(folder) + u'/' + name,
+                         {ReadBytes(path), 0, info.lastModified().toMSecsSinceEpoch() * 1000000});
+#else
             struct stat st {};
             if (::stat(QFile::encodeName(path).constData(), &st) != 0)
                 continue;
             files.insert(QLatin1String(folder) + u'/' + name,
                          {ReadBytes(path), quint64(st.st_ino), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec});
+#endif
         }
     }
     return files;
@@ -297,7 +305,8 @@ void TestBadData::brokenFile()
         QCOMPARE(texts, QStringList());
     } else if (expected.contains(QStringLiteral("%1"))) {
         QVERIFY2(!texts.isEmpty(), "no box");
-        QCOMPARE(texts.first(), expected.arg(QFileInfo(FProgram->Path(file)).absoluteFilePath()));
+        QCOMPARE(texts.first(),
+                 expected.arg(QDir::toNativeSeparators(QFileInfo(FProgram->Path(file)).absoluteFilePath())));
     } else {
         QVERIFY2(!texts.isEmpty() && texts.first().startsWith(expected), qPrintable(texts.join(u'\n').left(500)));
     }

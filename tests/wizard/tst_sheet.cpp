@@ -34,12 +34,7 @@ class TestSheet : public QObject, public TWindowFixture
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        for (const char* tool : {"pdftotext", "pdfinfo"})
-            QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(),
-                     "poppler-utils are needed (apt-get install poppler-utils)");
-    }
+    void initTestCase() { RequirePdfTools(); }
     void init()
     {
         SetUp();
@@ -253,6 +248,7 @@ void TestSheet::exportTypicalRun()
     QVERIFY(QFileInfo(pdf).isFile());
     QCOMPARE(FBoxes->Texts(), QStringList());
 
+    QVX_READ_PDF_OR_SKIP(pdf);
     QCOMPARE(PdfInfo(pdf, QStringLiteral("Pages:")), QStringLiteral("1"));
     QCOMPARE(PdfInfo(pdf, QStringLiteral("Page size:")), paper);
     const QString text = PdfText(pdf);
@@ -294,6 +290,7 @@ void TestSheet::importedPricesNamed()
     QApplication::setActiveWindow(FWindow.get());
     FAnswer = FProgram->Path(QStringLiteral("imported.pdf"));
     Press(Qt::Key_E);
+    QVX_READ_PDF_OR_SKIP(FAnswer);
     const QString text = PdfText(FAnswer);
     const QString source =
         QStringLiteral("Prices imported at start-up from %1 (Tuesday, March 3, 2026)")
@@ -311,10 +308,14 @@ void TestSheet::failedExportChangesNothing_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("a folder in the way") << "folder.pdf"
                                          << "Filename refers to a directory";
+    // The reason is the system's own; Windows words it otherwise (the box
+    // adds no second full stop).
     QTest::newRow("folder missing") << "gone/sheet.pdf"
-                                    << "No such file or directory";
+                                    << SystemReason("No such file or directory", "Path not found");
+#ifdef QVX_HAS_FILE_SIZE_LIMIT
     QTest::newRow("full disk") << "sheet.pdf"
                                << "File too large";
+#endif
 }
 
 void TestSheet::failedExportChangesNothing()
@@ -329,9 +330,11 @@ void TestSheet::failedExportChangesNothing()
     const QStringList before =
         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     {
+#ifdef QVX_HAS_FILE_SIZE_LIMIT
         std::unique_ptr<TFileSizeLimit> full;
         if (QByteArray(QTest::currentDataTag()) == "full disk")
             full = std::make_unique<TFileSizeLimit>(4096);
+#endif
         Press(Qt::Key_E);
     }
     QCOMPARE(FBoxes->Boxes.size(), 1);
@@ -373,6 +376,7 @@ void TestSheet::printTypicalRun()
     Press(Qt::Key_P);
     QCOMPARE(FPrinterPaper, QPageSize::Letter);
     QCOMPARE(FBoxes->Texts(), QStringList());
+    QVX_READ_PDF_OR_SKIP(FPrinted);
     QCOMPARE(PdfInfo(FPrinted, QStringLiteral("Pages:")), QStringLiteral("1"));
     QCOMPARE(PdfInfo(FPrinted, QStringLiteral("Page size:")),
              QStringLiteral("612 x 792 pts (letter)"));

@@ -4,8 +4,9 @@
 # the runtime that must stand beside qvx-pnb.exe. windeployqt is not at hand
 # in a cross build, so the files are installed by rule: the DLLs of the Qt
 # modules the program links, the Windows platform plugin, the GIF reader for
-# the pattern pictures, the printers of Windows for File > Print, the Windows
-# style, and the compiler's runtime DLLs.
+# the pattern pictures, the Windows style, and the compiler's runtime DLLs.
+# Printing on Windows needs no plugin: Qt6PrintSupport.dll talks to the
+# printers itself.
 
 enable_language(RC)
 set(QVX_WINDOWS_ICON ${CMAKE_CURRENT_LIST_DIR}/qvx-pnb.ico)
@@ -24,7 +25,7 @@ endforeach()
 # Plugin target, folder beside the executable; the style is optional (Qt
 # falls back to its built-in Windows and Fusion styles without it).
 foreach(entry QWindowsIntegrationPlugin:platforms QGifPlugin:imageformats
-              QWindowsPrinterSupportPlugin:printsupport QWindowsVistaStylePlugin:styles)
+              QWindowsVistaStylePlugin:styles)
   string(REPLACE ":" ";" entry ${entry})
   list(GET entry 0 plugin)
   list(GET entry 1 folder)
