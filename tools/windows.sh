@@ -276,6 +276,11 @@ cmd_package() {
     fi
   done < <(find "$dest" -iname '*.exe' -o -iname '*.dll' | xargs -r ${TRIPLE}-objdump -p |
            sed -n 's/^[[:space:]]*DLL Name: //p' | sort -u)
+  # The executable's resources: version information (and the icon with it).
+  local texts
+  texts=$(${TRIPLE}-strings -el "$dest/qvx-pnb.exe")
+  grep -qx 'QVX-Series Antenna Part Number Builder' <<<"$texts" ||
+    { echo "qvx-pnb.exe carries no version information" >&2; missing=1; }
   [ $missing -eq 0 ] || die "the package is incomplete"
   # Nothing of this machine's paths may travel with the program.
   local leaks
