@@ -420,12 +420,7 @@ cmd_test() {
   # of the test programs takes its fonts from there.
   wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /t REG_SZ \
     /d "$(winpath /usr/share/fonts/truetype/dejavu)" /f >/dev/null 2>&1 || true
-  # One Wine server for the whole run, kept alive: it holds the registry, so
-  # a value set with `wine reg` reaches the next program at once, and no
-  # program starts while a server that has just lost its last client shuts
-  # down (a program started then could hang before showing any window).
   wineserver -w
-  wineserver -p
 
   # 1. The CTest suite, every test program an .exe under Wine.
   say "CTest suite under Wine"
@@ -447,6 +442,7 @@ cmd_test() {
   unpack_zip "$run"
   # No shared price list: a value left by a test program goes first.
   wine reg delete "$key" /f >/dev/null 2>&1 || true
+  wineserver -w
   if run_program "$run" "$shots/startup.png"; then
     pass "start-up shows the splash and the main window (screenshot $shots/startup.png)"
   else
@@ -468,6 +464,7 @@ cmd_test() {
   unpack_zip "$run"
   wine reg add "$key" /v Path /t REG_SZ /d "$(winpath "$shared")" /f >/dev/null 2>&1 ||
     fail "wine reg add $key"
+  wineserver -w
   if run_program "$run" "$shots/imported.png"; then
     pass "start-up with the registry value set"
   else
@@ -486,6 +483,7 @@ cmd_test() {
   fi
 
   wine reg delete "$key" /v Path /f >/dev/null 2>&1 || fail "wine reg delete $key"
+  wineserver -w
   run=$TEST_TMP/program-noimport
   unpack_zip "$run"
   if run_program "$run" "$shots/noimport.png"; then
