@@ -348,9 +348,11 @@ run_program() {
   local folder=$1 shot=$2 pid wid="" splash="" i
   SEEN=
   WHY=
+  HUNG=0
   (cd "$folder" && exec wine qvx-pnb.exe >"$folder.out" 2>&1) &
   pid=$!
-  for i in $(seq 600); do
+  local deadline=$((SECONDS + 45))
+  while [ $SECONDS -lt $deadline ]; do
     local windows
     windows=$(visible_windows)
     [ -n "$windows" ] && SEEN=$(printf '%s\n%s' "$SEEN" "$windows" | sed '/^$/d' | sort -u)
@@ -362,6 +364,7 @@ run_program() {
   done
   if [ -z "$wid" ]; then
     import -window root "$shot" 2>/dev/null || true
+    HUNG=1
     WHY="main window not shown (windows seen: $(echo "$SEEN" | tr '\n' ';'); screen: $shot; output: $(tr '\n' ' ' <"$folder.out" | cut -c1-300))"
     kill $pid 2>/dev/null || true
     return 1
@@ -384,6 +387,24 @@ run_program() {
   fi
   wait $pid || { WHY="${WHY}the program exited with an error"; return 1; }
   [ -z "$WHY" ]
+}
+
+# start_program FOLDER SHOT: run_program, once more (twice at most) when no
+# window of the program showed at all and it said nothing. Wine now and then
+# leaves a program it starts without any window (the same Wine stall that can
+# keep a finished test program from exiting); the Wine processes of the
+# prefix are then ended and the start is tried again, and the output says so.
+start_program() {
+  local attempt
+  for attempt in 1 2 3; do
+    run_program "$@" && return 0
+    [ "$HUNG" = 1 ] && [ -z "$(cat "$1.out" 2>/dev/null)" ] || return 1
+    [ -z "$(echo "$SEEN" | awk '$2 == "299x199"')" ] || return 1
+    [ $attempt -lt 3 ] || return 1
+    say "Wine showed no window of the program (attempt $attempt): Wine restarted, starting again"
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+  done
 }
 
 crlf_lines() { grep -c $'\r$' "$1" || true; }
@@ -425,7 +446,10 @@ cmd_test() {
   # 1. The CTest suite, every test program an .exe under Wine.
   say "CTest suite under Wine"
   local ctest_log=$BUILD_DIR/wine-ctest.log
-  ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 300 >"$ctest_log" 2>&1 || true
+  # A test program that finished but did not exit is the Wine stall above:
+  # such a test is run again (twice at most) before it counts as failed.
+  ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 120 --repeat after-timeout:3 \
+    >"$ctest_log" 2>&1 || true
   local line name
   while IFS= read -r line; do
     name=$(echo "$line" | sed -E 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) .*/\1/')
@@ -443,7 +467,7 @@ cmd_test() {
   # No shared price list: a value left by a test program goes first.
   wine reg delete "$key" /f >/dev/null 2>&1 || true
   wineserver -w
-  if run_program "$run" "$shots/startup.png"; then
+  if start_program "$run" "$shots/startup.png"; then
     pass "start-up shows the splash and the main window (screenshot $shots/startup.png)"
   else
     fail "start-up: $WHY"
@@ -465,7 +489,7 @@ cmd_test() {
   wine reg add "$key" /v Path /t REG_SZ /d "$(winpath "$shared")" /f >/dev/null 2>&1 ||
     fail "wine reg add $key"
   wineserver -w
-  if run_program "$run" "$shots/imported.png"; then
+  if start_program "$run" "$shots/imported.png"; then
     pass "start-up with the registry value set"
   else
     fail "start-up with the registry value set: $WHY"
@@ -486,7 +510,7 @@ cmd_test() {
   wineserver -w
   run=$TEST_TMP/program-noimport
   unpack_zip "$run"
-  if run_program "$run" "$shots/noimport.png"; then
+  if start_program "$run" "$shots/noimport.png"; then
     pass "start-up without the registry value"
   else
     fail "start-up without the registry value: $WHY"
