@@ -407,6 +407,15 @@ start_program() {
   done
 }
 
+# ctest_results LOG: the last result line of each test in a ctest log, in
+# the order the tests first showed.
+ctest_results() {
+  grep -E '^ *([0-9]+/[0-9]+ )?Test +#[0-9]+: ' "$1" |
+    awk '{ match($0, /Test +#[0-9]+: [^ ]+/); k = substr($0, RSTART, RLENGTH)
+           if (!(k in last)) order[++n] = k; last[k] = $0 }
+         END { for (i = 1; i <= n; i++) print last[order[i]] }'
+}
+
 crlf_lines() { grep -c $'\r$' "$1" || true; }
 
 # unpack_zip FOLDER: the zip unpacked into an empty FOLDER.zip.d, and FOLDER
@@ -450,15 +459,21 @@ cmd_test() {
   # such a test is run again (twice at most) before it counts as failed.
   ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 120 --repeat after-timeout:3 \
     >"$ctest_log" 2>&1 || true
+  # The last result line of each test counts: a test run again shows its
+  # first try as "n/N Test #i: name ...***Timeout" and the next as
+  # "Test #i: name ... Passed" (without n/N).
   local line name
   while IFS= read -r line; do
-    name=$(echo "$line" | sed -E 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) .*/\1/')
+    name=$(echo "$line" | sed -E 's/.*Test +#[0-9]+: ([^ ]+) .*/\1/')
     case $line in
       *' Passed '*) pass "ctest $name" ;;
       *) fail "ctest $name: $(echo "$line" | sed -E 's/.*\*+//; s/ +[0-9.]+ sec$//')" ;;
     esac
-  done < <(grep -E '^ *[0-9]+/[0-9]+ Test +#' "$ctest_log")
+  done < <(ctest_results "$ctest_log")
   grep -qE '^ *[0-9]+/[0-9]+ Test +#' "$ctest_log" || fail "ctest ran no test (log: $ctest_log)"
+  local stalled
+  stalled=$(grep -E 'Test +#[0-9]+: .*\*Timeout' "$ctest_log" | sed -E 's/.*#[0-9]+: ([^ ]+) .*/\1/' | sort -u | tr '\n' ' ')
+  [ -z "$stalled" ] || say "did not exit under Wine and were run again: $stalled(log: $ctest_log)"
 
   # 2. The program as a user starts it: splash, main window, File > Exit.
   say "qvx-pnb.exe from the zip, unpacked into an empty folder, under Wine: start and File > Exit"
