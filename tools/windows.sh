@@ -472,7 +472,7 @@ cmd_test() {
   done < <(ctest_results "$ctest_log")
   grep -qE '^ *[0-9]+/[0-9]+ Test +#' "$ctest_log" || fail "ctest ran no test (log: $ctest_log)"
   local stalled
-  stalled=$(grep -E 'Test +#[0-9]+: .*\*Timeout' "$ctest_log" | sed -E 's/.*#[0-9]+: ([^ ]+) .*/\1/' | sort -u | tr '\n' ' ')
+  stalled=$(grep -E 'Test +#[0-9]+: .*\*Timeout' "$ctest_log" | sed -E 's/.*#[0-9]+: ([^ ]+) .*/\1/' | sort -u | tr '\n' ' ' || true)
   [ -z "$stalled" ] || say "did not exit under Wine and were run again: $stalled(log: $ctest_log)"
 
   # 2. The program as a user starts it: splash, main window, File > Exit.
