@@ -7,7 +7,7 @@
 //   page3-scale [reps]    Next 2 -> 3 with 100,000 antenna lines
 //   page4-scale [reps]    Next 3 -> 4 with 100 patterns and their pictures
 //   import-scale [reps]   the main window's creation with 100,000 price lines
-//   sheet-pdf [reps]      File > Export Specification as PDF on page 5
+//   sheet-pdf [reps]      the data sheet of page 5 saved as PDF (Ctrl+E)
 //   replay [reps]         File > Open Configuration of the typical run, to page 5
 //   rss-floor             peak resident memory of the floor
 //   rss-run               peak resident memory through a typical run
@@ -606,7 +606,7 @@ int ImportScale(int reps)
     return 0;
 }
 
-// The specification sheet as a PDF file on page 5 of the typical run: from
+// The data sheet as a PDF file on page 5 of the typical run: from
 // the menu command (its file dialog answered at once) until the file has
 // been committed. The first export loads the fonts; the median leaves it out.
 int SheetPdf(int reps)
@@ -628,7 +628,7 @@ int SheetPdf(int reps)
     TFileDialog::SetAnswerer([&pdf](const TFileDialog::TAsked&) { return pdf; });
     auto* action = program->Main->findChild<QAction*>(QStringLiteral("actExportSpecification"));
     if (!action || !action->isEnabled())
-        Fail(QStringLiteral("no enabled Export Specification as PDF on page 5"));
+        Fail(QStringLiteral("no enabled PDF export (Ctrl+E) on page 5"));
     QList<double> times;
     for (int i = 0; i < reps; ++i) {
         QFile::remove(pdf);

@@ -1,4 +1,4 @@
-// The specification sheet on its own, drawn from a plain record: the PDF
+// The data sheet on its own, drawn from a plain record: the PDF
 // read back as text (poppler's pdftotext and pdfinfo), its paper and page
 // count per locale, the drawing kept inside the paper's margins, the pattern
 // picture's size, and saves that fail without leaving anything behind.
