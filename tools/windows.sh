@@ -297,27 +297,14 @@ FAILED=0
 pass() { PASSED=$((PASSED + 1)); say "PASS $*"; }
 fail() { FAILED=$((FAILED + 1)); say "FAIL $*"; }
 
+# A private Xvfb on a free display, started as the end-to-end tests start it.
+# Its own exit trap gives way to cleanup_test, which stops it with the rest.
 start_xvfb() {
-  local fifo num attempt
-  for attempt in 1 2 3; do
-    fifo=$(mktemp -u)
-    mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-    XVFB_PID=$!
-    num=
-    read -r -t 20 num <"$fifo" || true
-    rm -f "$fifo"
-    if [ -n "$num" ]; then
-      export DISPLAY=":$num"
-      for _ in $(seq 50); do
-        xdpyinfo >/dev/null 2>&1 && return 0
-        sleep 0.1
-      done
-    fi
-    kill "$XVFB_PID" 2>/dev/null || true
-    wait "$XVFB_PID" 2>/dev/null || true
-  done
-  die "Xvfb did not start"
+  # shellcheck source=../tests/e2e/xvfb.sh
+  source "$QVX_ROOT/tests/e2e/xvfb.sh"
+  qvx_start_xvfb || die "Xvfb did not start"
+  XVFB_PID=$QVX_XVFB_PID
+  trap cleanup_test EXIT
 }
 
 cleanup_test() {
