@@ -9,6 +9,7 @@
 //   import-scale [reps]   the main window's creation with 100,000 price lines
 //   sheet-pdf [reps]      the data sheet of page 5 saved as PDF (Ctrl+E)
 //   replay [reps]         File > Open Configuration of the typical run, to page 5
+//   session-replay [reps] the same configuration replayed on the session alone
 //   rss-floor             peak resident memory of the floor
 //   rss-run               peak resident memory through a typical run
 //
@@ -22,8 +23,10 @@
 
 #include "FloorWindow.h"
 #include "WizardDriver.h"
+#include "TypicalRun.h"
+#include "exchange/ConfigurationFile.h"
 #include "exchange/PriceImport.h"
-#include "ui/FileDialog.h"
+#include "session/WizardSession.h"
 #include "ui/FileDialog.h"
 #include "wizard/startup.h"
 
@@ -231,32 +234,19 @@ struct TRun
 
     void Back(const char* button, int page) const { ClickAndPaint(button, page); }
 
-    void ChooseChannels() const
-    {
-        for (int row : {5, 6, 7})
-            Driver->CheckChannel(row);
-    }
+    void ChooseChannels() const { TypicalRun::ChooseChannels(*Driver); }
     void EnterPowers() const
     {
-        Driver->ChooseFormat(1, QStringLiteral("Analog"));
-        Driver->TypePower(3, 1, QStringLiteral("20000"));
-        Driver->TypePower(4, 1, QStringLiteral("15"));
-        Driver->ChooseFormat(2, QStringLiteral("Digital"));
-        Driver->TypePower(5, 2, QStringLiteral("5000"));
-        Driver->ChooseFormat(3, QStringLiteral("Digital"));
-        Driver->TypePower(5, 3, QStringLiteral("5000"));
+        TypicalRun::EnterPowers(*Driver);
         if (!Driver->Button("btnNextToThirdPage")->isEnabled())
             Fail(QStringLiteral("page 2 did not accept the powers"));
     }
     void HighlightMediumHorizontal() const
     {
-        TImpGrid* grid = Driver->AntennaGrid();
-        for (int row = 1; row < grid->RowCount(); ++row)
-            if (grid->Cells(1, row) == u"Medium" && grid->Cells(2, row) == u"Horizontal") {
-                Driver->HighlightAntenna(row);
-                return;
-            }
-        Fail(QStringLiteral("no medium power, horizontally polarized antenna on page 3"));
+        const int row = TypicalRun::MediumHorizontalRow(*Driver);
+        if (row == 0)
+            Fail(QStringLiteral("no medium power, horizontally polarized antenna on page 3"));
+        Driver->HighlightAntenna(row);
     }
     void SelectReducedRear() const
     {
@@ -410,7 +400,7 @@ int Transitions(int reps)
     const QList<double> n34 = timeNext("btnNextToFourthPage", "btnBackToThirdPage", 4);
     run.SelectReducedRear();
     const QList<double> n45 = timeNext("btnNextToFifthPage", "btnBackToFourthPage", 5);
-    const double standard = AntennaDefinition.DefaultBeamTilt;
+    const double standard = run.Window->Session().AntennaDefinition().DefaultBeamTilt;
     for (int i = 0; i < reps; ++i)
         tilt << run.ChangeTilt(QString::number(standard + (i % 2 ? 0.5 : 0.25), 'f', 2));
 
@@ -432,15 +422,7 @@ int Replay(int reps)
     TPaintWatch watch;
     std::unique_ptr<TProgram> program = StartForRun(folder, watch);
     TRun run{program->Main.get(), std::make_unique<TWizardDriver>(program->Main.get()), &watch};
-    const QString file = folder.Root() + QStringLiteral("/typical.qvx");
-    Write(file, R"({"formatVersion": 1, "page": 5, "market": "North America", "selection": "channels",
-        "channels": ["7", "8", "9"],
-        "channelPowers": [
-            {"channel": "7", "format": "Analog", "peakVisualPower": "20000", "auralPercent": "15", "digitalAveragePower": ""},
-            {"channel": "8", "format": "Digital", "peakVisualPower": "", "auralPercent": "", "digitalAveragePower": "5000"},
-            {"channel": "9", "format": "Digital", "peakVisualPower": "", "auralPercent": "", "digitalAveragePower": "5000"}],
-        "antenna": {"power": "Medium", "polarization": "Horizontal", "series": "QVX10"},
-        "pattern": "C10R", "beamTilt": 1})");
+    const QString file = TypicalConfigurationFile();
     TFileDialog::SetAnswerer([&file](const TFileDialog::TAsked&) { return file; });
     auto* open = program->Main->findChild<QAction*>(QStringLiteral("actOpenConfiguration"));
     QList<double> times;
@@ -457,6 +439,27 @@ int Replay(int reps)
     TFileDialog::SetAnswerer(nullptr);
     Print("replay_ms", Median(times), "ms");
     program->Main->close();
+    return 0;
+}
+
+// The typical configuration replayed on a session alone, no window: the
+// tables read from disk at every page, as the window's session reads them.
+int SessionReplay(int reps)
+{
+    TScaleFolder folder;
+    folder.Use();
+    const TConfiguration configuration = LoadConfiguration(TypicalConfigurationFile());
+    TWizardSession session;
+    QList<double> times;
+    for (int i = 0; i < reps; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const TReplay replay = session.Replay(configuration);
+        times << Ms(timer);
+        if (!replay.Complete() || replay.Page != 5)
+            Fail(QStringLiteral("the configuration did not replay to page 5"));
+    }
+    Print("session_replay_ms", Median(times), "ms");
     return 0;
 }
 
@@ -675,7 +678,7 @@ int RssRun()
     run.ClickAndPaint("btnNextToFourthPage", 4);
     run.SelectReducedRear();
     run.ClickAndPaint("btnNextToFifthPage", 5);
-    run.ChangeTilt(QString::number(AntennaDefinition.DefaultBeamTilt + 0.25, 'f', 2));
+    run.ChangeTilt(QString::number(run.Window->Session().AntennaDefinition().DefaultBeamTilt + 0.25, 'f', 2));
     run.Driver->Click("btnNextToSixthPage"); // Finish: the order file
     if (!QFileInfo(folder.Root() + QStringLiteral("/kestro.rur")).isFile())
         Fail(QStringLiteral("no order file after Finish"));
@@ -707,6 +710,8 @@ int main(int argc, char* argv[])
     PinTestLocale();
     if (command == u"transitions")
         return Transitions(n(15));
+    if (command == u"session-replay")
+        return SessionReplay(n(50));
     if (command == u"replay")
         return Replay(n(15));
     if (command == u"page3-scale")
@@ -722,7 +727,7 @@ int main(int argc, char* argv[])
     if (command == u"rss-run")
         return RssRun();
     std::fprintf(stderr,
-                 "usage: qvx-perf startup|transitions|replay|page3-scale|page4-scale|import-scale|sheet-pdf|rss-floor|rss-run "
+                 "usage: qvx-perf startup|transitions|replay|session-replay|page3-scale|page4-scale|import-scale|sheet-pdf|rss-floor|rss-run "
                  "[repetitions]\n");
     return 1;
 }

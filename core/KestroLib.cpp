@@ -13,9 +13,6 @@
 QString ExePath;
 QString DataPath;
 QString ImagesPath;
-TAntennaDefinition AntennaDefinition;
-quint8 Market = 0;
-quint8 SelectionType = 0;
 
 void SetExePath(const QString& folder)
 {
@@ -29,14 +26,10 @@ void SetExePath(const QString& folder)
 void KestroLibInitialize()
 {
     SetExePath(QCoreApplication::applicationDirPath());
-    AntennaDefinition = TAntennaDefinition();
-    Market = 0;
-    SelectionType = 0;
 }
 
 void KestroLibFinalize()
 {
-    AntennaDefinition = TAntennaDefinition();
     ExePath.clear();
     DataPath.clear();
     ImagesPath.clear();
@@ -400,6 +393,11 @@ TPatternInfo LookupPattern(const QString& name, TPatternInfo info)
 {
     TTxtTable table = TTxtTable::CreateFromFile(DataPath + QStringLiteral("Patterns.tbl"));
     table.DeleteHeader();
+    return LookupPattern(table, name, std::move(info));
+}
+
+TPatternInfo LookupPattern(const TTxtTable& table, const QString& name, TPatternInfo info)
+{
     for (qsizetype r = 0; r < table.RowCount(); ++r) {
         if (table.GetField(r, 1) == name) {
             info.Name = name;

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+class TTxtTable;
+
 // The antenna model: the one antenna definition that the wizard pages fill in,
 // and what is computed from it (part number, description, price), with the
 // shared values every page uses.
@@ -51,21 +53,21 @@ public:
     TPatternInfo Pattern;
 };
 
-// Shared values, set once at start by KestroLibInitialize.
+// Shared values, set once at start by KestroLibInitialize. The antenna
+// definition the pages fill, the market and the selection type are the
+// session's (session/WizardSession.h): one for the window, one for each
+// configuration a batch caller replays.
 extern QString ExePath;    // the executable's folder, with its trailing separator
 extern QString DataPath;   // ExePath + "data/"
 extern QString ImagesPath; // ExePath + "images/"
-extern TAntennaDefinition AntennaDefinition;
-extern quint8 Market;        // 0 North America, 1 Europe, 2 Australia
-extern quint8 SelectionType; // 0 by channel(s), 1 by frequency range
 
 // Sets the three folders from the running executable (needs the application
-// object), empties AntennaDefinition and sets Market and SelectionType to 0.
+// object).
 void KestroLibInitialize();
 // Sets the three folders from the given folder (a trailing separator is added
 // when missing).
 void SetExePath(const QString& folder);
-// Program exit: empties the definition and the three folder texts.
+// Program exit: empties the three folder texts.
 void KestroLibFinalize();
 
 // Part number, price and description.
@@ -87,6 +89,8 @@ QString BeamTiltText(double tilt);
 // Reads DataPath + "Patterns.tbl" afresh; the last row named name wins. When
 // nothing matches, info is returned as passed in.
 TPatternInfo LookupPattern(const QString& name, TPatternInfo info = {});
+// The same on the pattern table already read (header removed).
+TPatternInfo LookupPattern(const TTxtTable& patterns, const QString& name, TPatternInfo info = {});
 
 // Decodes a model code of the price list. An empty text gives an empty record.
 TDecodedPart DecodePart(const QString& text);

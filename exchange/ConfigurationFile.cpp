@@ -1,6 +1,7 @@
 #include "exchange/ConfigurationFile.h"
 
 #include "core/Errors.h"
+#include "core/KestroLib.h"
 #include "core/TxtTable.h"
 
 #include <QFile>
@@ -8,8 +9,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -33,6 +36,8 @@ public:
     }
 
     bool Has(const char* name) const { return FObject.contains(Key(name)); }
+    // The value, undefined when absent.
+    QJsonValue Optional(const char* name) const { return FObject.value(Key(name)); }
 
     QJsonValue Value(const char* name) const
     {
@@ -134,6 +139,55 @@ QJsonValue OptionalText(const std::optional<QString>& text)
     return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
 }
 
+// A power as JSON: a number, null, or the text as typed.
+QJsonValue PowerJson(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::Double)
+        return value.toDouble();
+    if (value.typeId() == QMetaType::QString)
+        return value.toString();
+    return QJsonValue(QJsonValue::Null);
+}
+
+// A number as a host with the given regional settings wrote it, by the
+// program's rules for typed numbers: blanks around it allowed, no group
+// separators, no "nan" or "inf".
+std::optional<double> NumberIn(const QString& text, QLocale locale)
+{
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double value = locale.toDouble(text.trimmed(), &ok);
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+// A version-1 power, kept as typed on the saving host.
+QVariant PowerOfTypedText(const QString& text, const QString& locale)
+{
+    if (text.trimmed().isEmpty())
+        return QVariant();
+    std::optional<double> value;
+    if (!locale.isEmpty())
+        value = NumberIn(text, QLocale(locale));
+    if (!value)
+        value = NumberIn(text, QLocale::c());
+    if (!value)
+        value = NumberIn(text, QLocale(QLocale::German, QLocale::Germany)); // a decimal comma
+    return value ? QVariant(*value) : QVariant(text);
+}
+
+// A version-2 power: a number, null (or absent), or a text as typed.
+QVariant PowerOfJson(const QJsonValue& value, const QString& where, const QString& path)
+{
+    if (value.isDouble())
+        return value.toDouble();
+    if (value.isNull() || value.isUndefined())
+        return QVariant();
+    if (value.isString())
+        return value.toString();
+    throw EFileError(QStringLiteral("Cannot open the configuration %1: the field \"%2\" must be a number")
+                         .arg(FileErrorPath(path), where));
+}
+
 } // namespace
 
 QString ConfigurationExtension()
@@ -158,12 +212,12 @@ QByteArray ConfigurationJson(const TConfiguration& configuration)
         root[Key("channels")] = QJsonArray::fromStringList(c.Channels);
     }
     QJsonArray rows;
-    for (const TChannelPowerRow& row : c.PowerRows) {
+    for (const TChannelPowers& row : c.PowerRows) {
         rows.append(QJsonObject{{Key("channel"), row.Channel},
                                 {Key("format"), row.Format},
-                                {Key("peakVisualPower"), row.PeakVisualPower},
-                                {Key("auralPercent"), row.AuralPercent},
-                                {Key("digitalAveragePower"), row.DigitalAveragePower}});
+                                {Key("peakVisualPower"), PowerJson(row.PeakVisualPower)},
+                                {Key("auralPercent"), PowerJson(row.AuralPercent)},
+                                {Key("digitalAveragePower"), PowerJson(row.DigitalAveragePower)}});
     }
     root[Key("channelPowers")] = rows;
     if (configuration.Page >= 3 && !c.Antenna.Series.isEmpty()) {
@@ -180,7 +234,8 @@ QByteArray ConfigurationJson(const TConfiguration& configuration)
                                           {Key("description"), r.Description},
                                           {Key("priceLabel"), r.PriceLabel},
                                           {Key("price"), r.Price},
-                                          {Key("priceAmount"), r.PriceAmount},
+                                          {Key("amount"), r.Amount ? QJsonValue(*r.Amount)
+                                                                   : QJsonValue(QJsonValue::Null)},
                                           {Key("locale"), r.Locale}};
     }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
@@ -200,11 +255,12 @@ TConfiguration ParseConfiguration(const QByteArray& json, const QString& path)
     if (!root.Has("formatVersion"))
         TFields::Problem(path, QStringLiteral("it is not a configuration file (no format version)"));
     const QJsonValue version = root.Value("formatVersion");
-    if (!version.isDouble() || version.toDouble() != ConfigurationFormatVersion)
-        TFields::Problem(path, QStringLiteral("it has format version %1; this program reads version %2")
+    if (!version.isDouble() || (version.toDouble() != 1 && version.toDouble() != ConfigurationFormatVersion))
+        TFields::Problem(path, QStringLiteral("it has format version %1; this program reads versions 1 to %2")
                                    .arg(version.isDouble() ? QString::number(version.toDouble())
                                                            : QStringLiteral("\"%1\"").arg(version.toVariant().toString()))
                                    .arg(ConfigurationFormatVersion));
+    const bool typedNumbers = version.toDouble() == 1;
 
     TConfiguration configuration;
     configuration.Page = root.Whole("page", 2, 5);
@@ -221,11 +277,28 @@ TConfiguration ParseConfiguration(const QByteArray& json, const QString& path)
         for (qsizetype i = 0; i < channels.size(); ++i)
             c.Channels << root.ElementText(channels, "channels", i);
     }
+    // Version 1: the saving host's regional settings, kept with the result.
+    QString savedLocale;
+    if (typedNumbers && configuration.Page >= 5 && root.Has("result")) {
+        const TFields result = root.Object("result");
+        savedLocale = result.OptionalText("locale").value_or(QString());
+    }
     const QJsonArray rows = root.Array("channelPowers");
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const TFields row = root.Element(rows, "channelPowers", i);
-        c.PowerRows << TChannelPowerRow{row.Text("channel"), row.Text("format"), row.Text("peakVisualPower"),
-                                        row.Text("auralPercent"), row.Text("digitalAveragePower")};
+        TChannelPowers powers{row.Text("channel"), row.Text("format"), {}, {}, {}};
+        const std::array<std::pair<const char*, QVariant*>, 3> cells = {
+            std::pair{"peakVisualPower", &powers.PeakVisualPower},
+            std::pair{"auralPercent", &powers.AuralPercent},
+            std::pair{"digitalAveragePower", &powers.DigitalAveragePower}};
+        for (const auto& [name, value] : cells) {
+            if (typedNumbers)
+                *value = PowerOfTypedText(row.Text(name), savedLocale);
+            else
+                *value = PowerOfJson(row.Optional(name),
+                                     QStringLiteral("channelPowers[%1].%2").arg(i + 1).arg(Key(name)), path);
+        }
+        c.PowerRows << powers;
     }
     if (configuration.Page >= 4 || (configuration.Page == 3 && root.Has("antenna"))) {
         const TFields antenna = root.Object("antenna");
@@ -237,10 +310,19 @@ TConfiguration ParseConfiguration(const QByteArray& json, const QString& path)
         c.BeamTilt = root.Number("beamTilt");
         if (root.Has("result")) {
             const TFields result = root.Object("result");
-            configuration.Result = {result.Text("partNumber"), result.Text("description"),
-                                    result.Text("priceLabel"), result.Text("price"),
-                                    result.Text("priceAmount"),
-                                    result.OptionalText("locale").value_or(QString())};
+            TSavedResult& r = configuration.Result;
+            r.PartNumber = result.Text("partNumber");
+            r.Description = result.Text("description");
+            r.PriceLabel = result.Text("priceLabel");
+            r.Price = result.Text("price");
+            r.Locale = result.OptionalText("locale").value_or(QString());
+            if (typedNumbers) {
+                double amount = 0; // "15325.00", or "ERROR"
+                if (TryDataStrToFloat(result.Text("priceAmount"), amount))
+                    r.Amount = amount;
+            } else if (!result.Optional("amount").isNull() && !result.Optional("amount").isUndefined()) {
+                r.Amount = result.Number("amount");
+            }
         }
     }
     c.Pages = configuration.Page - 1;

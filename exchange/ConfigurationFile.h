@@ -4,10 +4,12 @@
 // opened again later. The result at the time of saving is kept for
 // information: reopening computes it afresh from the current tables.
 
-#include "wizard/ChoicesLogic.h"
+#include "core/Choices.h"
 
 #include <QDateTime>
 #include <QString>
+
+#include <optional>
 
 struct TSavedResult
 {
@@ -15,8 +17,8 @@ struct TSavedResult
     QString Description;
     QString PriceLabel; // "List Price" or "Reduced Rear Price", as page 5 shows it
     QString Price;      // as page 5 showed it, in the saving host's money format
-    QString PriceAmount; // the amount as the order file writes it ("15325.00"), or "ERROR"
-    QString Locale;      // the saving host's regional settings ("en_US"), which the description's numbers follow
+    std::optional<double> Amount; // the price's amount in dollars; none for "ERROR"
+    QString Locale;     // the saving host's regional settings ("en_US"), for information
     bool operator==(const TSavedResult&) const = default;
 };
 
@@ -31,14 +33,21 @@ struct TConfiguration
     QDateTime Saved;
 };
 
-constexpr int ConfigurationFormatVersion = 1;
+// Version 2 keeps every number as a JSON number (powers in watts, the aural
+// percentage, the beam tilt, the price's amount), so that a file opens alike
+// on every host. Version 1 kept the powers as typed, in the saving host's
+// way; such files are still read.
+constexpr int ConfigurationFormatVersion = 2;
 constexpr qint64 MaxConfigurationBytes = 1024 * 1024;
 QString ConfigurationExtension(); // "qvx"
 
 // The file's JSON text.
 QByteArray ConfigurationJson(const TConfiguration& configuration);
-// Parses a file's bytes; EFileError naming path and the problem: not JSON,
-// another format version, a field missing or of the wrong type.
+// Parses a file's bytes (version 1 or 2); EFileError naming path and the
+// problem: not JSON, another format version, a field missing or of the wrong
+// type. The powers of a version-1 file are read as numbers in the saving
+// host's way (its "locale"), with a decimal point, or with a decimal comma;
+// a text that is none of these is kept as typed.
 TConfiguration ParseConfiguration(const QByteArray& json, const QString& path);
 
 // Writes atomically (the old file stays whole on any failure); EFileError

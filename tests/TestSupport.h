@@ -89,6 +89,21 @@ public:
     QTemporaryDir Dir;
 };
 
+// A program folder with the shipped data/ and images/ copied into it.
+class TShippedProgram : public TProgramFolder
+{
+public:
+    TShippedProgram()
+    {
+        const QString source = QStringLiteral(QVX_SOURCE_DIR);
+        for (const char* folder : {"data", "images"}) {
+            const QDir from(source + u'/' + QLatin1String(folder));
+            for (const QString& name : from.entryList(QDir::Files))
+                QFile::copy(from.filePath(name), Path(QLatin1String(folder)) + u'/' + name);
+        }
+    }
+};
+
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>

@@ -32,6 +32,7 @@ export QT_QPA_PLATFORM=offscreen
 run "" startup 30
 run "" transitions 15
 run "" replay 15
+run "" session-replay 50
 run "" page3-scale 5
 run "" page4-scale 9
 run "" import-scale 3

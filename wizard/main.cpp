@@ -9,7 +9,7 @@
 #include "ui/ImpGrid.h"
 #include "ui/ProgramFont.h"
 #include "ui/splash.h"
-#include "wizard/AntennaLogic.h"
+#include "session/AntennaLogic.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -107,6 +107,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
     setFixedSize(ClientWidth, ClientHeight);
     // The pages are laid out in pixels for the program's small font.
     setFont(ProgramFont());
+    // A picture the pages show is decoded when the session checks it.
+    FSession.SetPictureCheck([this](const QString& name) { CheckPatternPicture(name); });
     BuildFrame();
     RunHandler([this] { FormCreate(); });
     SyncNavigation();
@@ -253,20 +255,21 @@ QWidget* TfrmMain::BuildPage(int page)
 
 void TfrmMain::SyncNavigation()
 {
-    lblMainCaption->setText(FNavigation.Caption());
-    if (FNavigation.Page() >= 1)
-        Wizard->setCurrentIndex(FNavigation.Page() - 1);
-    if (FNavigation.Page() >= 1 && FNavigation.Page() != FShownPage) {
+    const TNavigation& navigation = FSession.Navigation();
+    lblMainCaption->setText(navigation.Caption());
+    if (navigation.Page() >= 1)
+        Wizard->setCurrentIndex(navigation.Page() - 1);
+    if (navigation.Page() >= 1 && navigation.Page() != FShownPage) {
         // A new page: it is named by its caption, and the focus goes to its
         // first control, so that a screen reader speaks both.
-        FShownPage = FNavigation.Page();
+        FShownPage = navigation.Page();
         QWidget* sheet = Wizard->currentWidget();
-        sheet->setAccessibleName(FNavigation.Caption());
+        sheet->setAccessibleName(navigation.Caption());
         if (QWidget* first = FirstControl(sheet); first && isVisible())
             first->setFocus(Qt::OtherFocusReason);
     }
     for (int page = 1; page <= TNavigation::PageCount; ++page) {
-        FNextButtons[page - 1]->setEnabled(FNavigation.NextEnabled(page));
+        FNextButtons[page - 1]->setEnabled(navigation.NextEnabled(page));
         FBackButtons[page - 1]->setEnabled(TNavigation::BackEnabled(page));
     }
     UpdateConfigurationActions();
@@ -275,24 +278,41 @@ void TfrmMain::SyncNavigation()
 
 void TfrmMain::FormCreate()
 {
-    // The working tables exist from here to the close.
-    FChannelTable = TTxtTable();
-    FSelectedChannelTable = TTxtTable();
-    FAntennaTable = TTxtTable();
     const QString priceList = SharedPriceListFile();
     if (!priceList.isEmpty() && ImportPrices(priceList).Written)
         RememberPriceImport(priceList);
-    LoadChannelList(Market);
-    LoadFrequencyLists(quint8(qMax(FMarketButtons->checkedId(), 0)));
+    // The session's working tables exist from here to the close.
+    FSession.Start();
+    ShowChannelLists();
     grdAntennas->SetColWidths(0, 10);
     grdAntennas->SetRowHeights(0, 28);
+}
+
+void TfrmMain::ShowSession()
+{
+    ShowChannelPage();
+    ShowPowerPage();
+    ShowMatchingAntennas();
+    ShowPatternPage();
+    ShowSummaryPage();
+    SyncNavigation();
+}
+
+void TfrmMain::CheckPatternPicture(const QString& name)
+{
+    FPictures.insert(name, LoadPatternPicture(name));
+}
+
+QPixmap TfrmMain::PatternPicture(const QString& name) const
+{
+    return FPictures.value(name);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
     if (FClosing || FormClose()) {
         FClosing = true;
-        FNavigation.Close();
+        FSession.Close();
         event->accept();
     } else {
         event->ignore();
@@ -306,8 +326,8 @@ bool TfrmMain::FormClose()
     // try again, stay, or close without it.
     for (;;) {
         try {
-            WriteOrderFile(OrderFilePath(), txtPartNumber->text(), memDescription->toPlainText(),
-                           txtPrice->text());
+            const TOrderItem item = FSession.OrderItem();
+            WriteOrderFile(OrderFilePath(), item.PartNumber, item.Description, item.Price);
             break;
         } catch (const Exception& e) {
             const auto answer = TMessageBox::Ask(
@@ -323,9 +343,6 @@ bool TfrmMain::FormClose()
             return false; // stay open
         }
     }
-    FChannelTable.Rows.clear();
-    FSelectedChannelTable.Rows.clear();
-    FAntennaTable.Rows.clear();
     return true;
 }
 
@@ -341,51 +358,38 @@ void TfrmMain::About2Click()
 
 void TfrmMain::btnNextToSecondPageClick()
 {
-    if (!FNavigation.NextEnabled(1))
+    if (!FSession.NextEnabled(1))
         return;
     RunHandler([this] {
-        FNavigation.SetNextEnabled(2, false);
-        SyncNavigation();
-        TakeChannelChoices();
-        RecordChannelRange();
-        BuildChannelPowerRows();
-        FNavigation.ShowPage(2);
+        FSession.btnNextToSecondPageClick();
+        ShowPowerPage();
     });
     SyncNavigation();
 }
 
 void TfrmMain::btnNextToThirdPageClick()
 {
-    if (!FNavigation.NextEnabled(2))
+    if (!FSession.NextEnabled(2))
         return;
     RunHandler([this] {
-        FChoices.Pages = 2;
-        FChoices.PowerRows = ChannelPowerRows(FPowerRows);
-        const double total = CombinedPeakPower(FChoices.PowerRows);
-        ShowMatchingAntennas(total);
-        FNavigation.ShowPage(3);
+        FSession.btnNextToThirdPageClick();
+        ShowMatchingAntennas();
     });
     SyncNavigation();
 }
 
 void TfrmMain::btnNextToFourthPageClick()
 {
-    if (!FNavigation.NextEnabled(3))
+    if (!FSession.NextEnabled(3))
         return;
     {
         // The busy cursor while the pictures load, restored whatever happens;
         // an error box shows the normal one.
         const TBusyCursor busy;
         RunHandler([this] {
-            const qsizetype entry = grdAntennas->Row() - 1;
-            FChoices.Pages = 3;
-            FChoices.Antenna = AntennaKeyOf(FAntennaTable, entry);
-            FChoices.AntennaLine = FAntennaTable.Rows.at(entry);
-            BuildPatternList();
-            StoreSelectedAntenna(AntennaDefinition, FAntennaTable, grdAntennas->Row());
-            FChoices.BeamTilt = AntennaDefinition.BeamTilt;
-            ResetPatternDetails();
-            FNavigation.ShowPage(4);
+            FPictures.clear(); // read again for the new page
+            FSession.btnNextToFourthPageClick();
+            ShowPatternPage();
         });
     }
     SyncNavigation();
@@ -393,13 +397,11 @@ void TfrmMain::btnNextToFourthPageClick()
 
 void TfrmMain::btnNextToFifthPageClick()
 {
-    if (!FNavigation.NextEnabled(4))
+    if (!FSession.NextEnabled(4))
         return;
     RunHandler([this] {
-        if (!TakePatternChoice())
-            return; // Next is disabled without a pattern
-        FillSummaryPage();
-        FNavigation.ShowPage(5);
+        FSession.btnNextToFifthPageClick();
+        ShowSummaryPage();
     });
     SyncNavigation();
 }
@@ -411,6 +413,6 @@ void TfrmMain::btnNextToSixthPageClick()
 
 void TfrmMain::BackClick()
 {
-    FNavigation.Back();
+    FSession.Back();
     SyncNavigation();
 }

@@ -2,13 +2,10 @@
 
 // The main window: five wizard pages without tabs, driven by Next and Back.
 
-#include "core/TxtTable.h"
-#include "wizard/AntennaLogic.h"
-#include "wizard/ChoicesLogic.h"
-#include "wizard/NavigationLogic.h"
-#include "wizard/PowerLogic.h"
+#include "session/WizardSession.h"
 
 #include <QDate>
+#include <QHash>
 #include <QMainWindow>
 #include <QPixmap>
 
@@ -61,10 +58,13 @@ public:
     explicit TfrmMain(QWidget* parent = nullptr);
     ~TfrmMain() override;
 
-    const TNavigation& Navigation() const { return FNavigation; }
-    const TChannelPowerGrid& PowerRows() const { return FPowerRows; }
+    // What the window shows: the tables as read, the user's choices and all
+    // that the pages derive from them.
+    const TWizardSession& Session() const { return FSession; }
+    const TNavigation& Navigation() const { return FSession.Navigation(); }
+    const TChannelPowerGrid& PowerRows() const { return FSession.PowerRows(); }
     // The user's choices as far as the pages' Next buttons took them.
-    const TWizardChoices& Choices() const { return FChoices; }
+    TWizardChoices Choices() const { return FSession.Choices(); }
     // Opens a configuration file: the wizard replays its choices on the
     // current data tables and stops, with a message, at the first step they
     // no longer allow. False when the file could not be read or the replay
@@ -88,6 +88,11 @@ private:
                                       const QString& backName, const QString& nextName,
                                       const QString& nextCaption);
     void SyncNavigation();
+    // Every page as the session has it (after a configuration was opened).
+    void ShowSession();
+    // Decodes a pattern's picture and keeps it for the pages; raises.
+    void CheckPatternPicture(const QString& name);
+    QPixmap PatternPicture(const QString& name) const;
     void Exit1Click();
     void About2Click();
 
@@ -101,44 +106,38 @@ private:
 
     // Page 1: channel selection.
     void BuildChannelPage(QWidget* page);
-    void LoadChannelList(quint8 market);
-    void LoadFrequencyLists(quint8 market);
+    void ShowChannelPage();
+    void ShowChannelLists();
+    void ShowSelectionType();
     void rgMarketClick(int index);
     void rgSelectionTypeClick(int index);
-    void lbxChannelsClickCheck();
+    void lbxChannelsClickCheck(QListWidgetItem* item);
     void cbxFrequencyChange();
     void ShowRange(const TRangeMessage& message);
-    QList<bool> ChannelChecks() const;
     std::optional<QString> ChosenText(const QComboBox* list) const;
-    bool CheckChannelRange();
-    bool CheckFrequencyRange();
-    void TakeChannelChoices();
-    void RecordChannelRange();
 
     // Page 2: channel power entry.
     void BuildPowerPage(QWidget* page);
-    void BuildChannelPowerRows();
+    void ShowPowerPage();
     void grdChannelsCellEdit(int dataCol, int dataRow, bool byUser);
     void ShowPowerRows(int fromRow, int toRow);
 
     // Page 3: antenna matching.
     void BuildAntennaPage(QWidget* page);
-    void ShowMatchingAntennas(double minKw);
+    void ShowMatchingAntennas();
     void ShowUncarriedAntennas(int firstRow);
     void grdAntennasDrawCell(QPainter* canvas, const QRect& rect, int col, int row,
                              const TCellState& state);
 
     // Page 4: azimuth pattern selection.
     void BuildPatternPage(QWidget* page);
-    void BuildPatternList();
-    void ResetPatternDetails();
+    void ShowPatternPage();
+    void ShowPatternDetails();
     void lvPatternsSelectItem();
-    bool TakePatternChoice();
 
     // Page 5: summary and beam tilt.
     void BuildSummaryPage(QWidget* page);
-    void FillSummaryPage();
-    void ShowSummaryTexts(const TSummaryTexts& texts);
+    void ShowSummaryPage();
     void btnChangeBeamTiltClick();
     void ApplyBeamTilt(double tilt);
 
@@ -147,7 +146,6 @@ private:
     void FillRecentConfigurations();
     void RememberConfiguration(const QString& path);
     void UpdateConfigurationActions();
-    TConfiguration CurrentConfiguration() const;
     void SaveConfigurationClick();
     void OpenConfigurationClick();
     bool ReplayConfiguration(const TConfiguration& configuration, const QString& name);
@@ -162,12 +160,8 @@ private:
     void CopyPartNumberClick();
     void CopySummaryClick();
 
-    TTxtTable FChannelTable;
-    TTxtTable FSelectedChannelTable;
-    TTxtTable FAntennaTable;
-    TNavigation FNavigation;
-    TWizardChoices FChoices;
-    TChannelPowerGrid FPowerRows;
+    TWizardSession FSession;
+    QHash<QString, QPixmap> FPictures; // the patterns' pictures, as last read
     bool FClosing = false;
     int FShownPage = 0; // the page the focus was last put on
     TfrmBeamTilt* FBeamTilt = nullptr;
@@ -210,8 +204,6 @@ private:
     TImpGrid* grdAntennas = nullptr;
     QLabel* lblCombinedPower = nullptr;
     QCheckBox* chkShowUncarried = nullptr;
-    double FCombinedPower = 0;
-    QList<TUncarriedAntenna> FUncarried;
 
     // Page 4.
     QListWidget* lvPatterns = nullptr;

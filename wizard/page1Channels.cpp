@@ -1,7 +1,7 @@
 // Page 1: the market, and the channels or the frequency range the antenna
 // must carry, within 30 MHz.
 
-#include "wizard/ChannelLogic.h"
+#include "session/ChannelLogic.h"
 #include "wizard/main.h"
 
 #include "ui/EditGrid.h"
@@ -122,7 +122,7 @@ void TfrmMain::BuildChannelPage(QWidget* page)
     channelsLayout->addWidget(lbxChannels);
     connect(lbxChannels, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         AnnounceCheck(lbxChannels, item);
-        lbxChannelsClickCheck();
+        lbxChannelsClickCheck(item);
     });
 
     pnlFrequency = new QGroupBox(QStringLiteral(" Select Frequencys "), page);
@@ -199,89 +199,101 @@ void TfrmMain::ShowRange(const TRangeMessage& message)
         AnnounceStatus(lblRange, message.Text);
 }
 
-void TfrmMain::LoadChannelList(quint8 market)
+// Page 1 as the session has it: the market and the way of choosing, the
+// lists with what is ticked and chosen, the range box.
+void TfrmMain::ShowChannelPage()
 {
-    LoadChannelTable(FChannelTable, market);
-    const QStringList items = ChannelListItems(FChannelTable);
-    const QSignalBlocker quiet(lbxChannels);
-    lbxChannels->setUpdatesEnabled(false);
-    lbxChannels->clear();
-    for (const QString& text : items) {
-        auto* item = new QListWidgetItem(ShownText(text, MaxShownChars), lbxChannels);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
+    {
+        const QSignalBlocker quietMarket(FMarketButtons);
+        const QSignalBlocker quietType(FSelectionTypeButtons);
+        if (QAbstractButton* market = FMarketButtons->button(FSession.Market()))
+            market->setChecked(true);
+        if (QAbstractButton* type = FSelectionTypeButtons->button(FSession.SelectionType()))
+            type->setChecked(true);
     }
-    lbxChannels->setUpdatesEnabled(true);
+    ShowSelectionType();
+    ShowChannelLists();
+    ShowRange(FSession.RangeMessage());
 }
 
-void TfrmMain::LoadFrequencyLists(quint8 market)
+void TfrmMain::ShowSelectionType()
 {
-    const TFrequencyLists lists = ::LoadFrequencyLists(market);
+    const bool byChannels = FSession.SelectionType() == 0;
+    pnlFrequency->setVisible(!byChannels);
+    pnlChannels->setVisible(byChannels);
+    (byChannels ? pnlChannels : pnlFrequency)->raise();
+}
+
+void TfrmMain::ShowChannelLists()
+{
+    const QStringList items = ChannelListItems(FSession.ChannelTable());
+    const QList<bool>& checks = FSession.ChannelChecks();
+    {
+        const QSignalBlocker quiet(lbxChannels);
+        lbxChannels->setUpdatesEnabled(false);
+        lbxChannels->clear();
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            auto* item = new QListWidgetItem(ShownText(items[i], MaxShownChars), lbxChannels);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            item->setCheckState(i < checks.size() && checks[i] ? Qt::Checked : Qt::Unchecked);
+        }
+        lbxChannels->setUpdatesEnabled(true);
+    }
     const QSignalBlocker quietBeg(cbxBegFrequency);
     const QSignalBlocker quietEnd(cbxEndFrequency);
     // Each entry keeps the whole text for the range checks.
-    const auto fill = [](QComboBox* list, const QStringList& texts) {
+    const auto fill = [](QComboBox* list, const QStringList& texts, const std::optional<QString>& chosen) {
         list->clear();
         for (const QString& text : texts)
             list->addItem(ShownText(text, MaxShownChars), text);
-        list->setCurrentIndex(-1);
+        list->setCurrentIndex(chosen ? list->findData(*chosen) : -1);
     };
-    fill(cbxBegFrequency, lists.Beginning);
-    fill(cbxEndFrequency, lists.Ending);
+    fill(cbxBegFrequency, FSession.FrequencyLists().Beginning, FSession.BeginFrequency());
+    fill(cbxEndFrequency, FSession.FrequencyLists().Ending, FSession.EndFrequency());
 }
 
 void TfrmMain::rgMarketClick(int index)
 {
     RunHandler([this, index] {
-        const quint8 market = quint8(index);
-        LoadChannelList(market);
-        LoadFrequencyLists(market);
-        Market = market;
-        FNavigation.SetNextEnabled(1, false);
-        ShowRange(MarketChangedRangeMessage());
+        FSession.rgMarketClick(quint8(index));
+        ShowChannelLists();
     });
+    ShowRange(FSession.RangeMessage());
     SyncNavigation();
 }
 
 void TfrmMain::rgSelectionTypeClick(int index)
 {
     RunHandler([this, index] {
-        if (index == 0) {
-            pnlFrequency->hide();
-            pnlChannels->show();
-            pnlChannels->raise();
-            SelectionType = 0;
-            FNavigation.SetNextEnabled(1, CheckChannelRange());
-        } else {
-            pnlChannels->hide();
-            pnlFrequency->show();
-            pnlFrequency->raise();
-            SelectionType = 1;
-            FNavigation.SetNextEnabled(1, CheckFrequencyRange());
-        }
+        const QString information = FSession.rgSelectionTypeClick(quint8(index));
+        ShowSelectionType();
+        if (!information.isEmpty())
+            TMessageBox::Information(information);
     });
+    ShowSelectionType();
+    ShowRange(FSession.RangeMessage());
     SyncNavigation();
 }
 
-void TfrmMain::lbxChannelsClickCheck()
+void TfrmMain::lbxChannelsClickCheck(QListWidgetItem* item)
 {
-    RunHandler([this] { FNavigation.SetNextEnabled(1, CheckChannelRange()); });
+    RunHandler([this, item] {
+        FSession.lbxChannelsClickCheck(lbxChannels->row(item), item->checkState() == Qt::Checked);
+    });
+    ShowRange(FSession.RangeMessage());
     SyncNavigation();
 }
 
 void TfrmMain::cbxFrequencyChange()
 {
-    RunHandler([this] { FNavigation.SetNextEnabled(1, CheckFrequencyRange()); });
+    RunHandler([this] {
+        const QString information =
+            FSession.cbxFrequencyChange(ChosenText(cbxBegFrequency), ChosenText(cbxEndFrequency));
+        if (!information.isEmpty())
+            TMessageBox::Information(information);
+    });
+    ShowRange(FSession.RangeMessage());
     SyncNavigation();
-}
-
-QList<bool> TfrmMain::ChannelChecks() const
-{
-    QList<bool> checked;
-    checked.reserve(lbxChannels->count());
-    for (int i = 0; i < lbxChannels->count(); ++i)
-        checked << (lbxChannels->item(i)->checkState() == Qt::Checked);
-    return checked;
 }
 
 std::optional<QString> TfrmMain::ChosenText(const QComboBox* list) const
@@ -289,37 +301,4 @@ std::optional<QString> TfrmMain::ChosenText(const QComboBox* list) const
     if (list->currentIndex() < 0)
         return std::nullopt;
     return list->currentData().toString();
-}
-
-bool TfrmMain::CheckChannelRange()
-{
-    const TRangeCheck check = ::CheckChannelRange(ChannelChecks(), FChannelTable);
-    ShowRange(check.Message);
-    return check.Valid;
-}
-
-bool TfrmMain::CheckFrequencyRange()
-{
-    const TRangeCheck check =
-        ::CheckFrequencyRange(ChosenText(cbxBegFrequency), ChosenText(cbxEndFrequency));
-    if (!check.Information.isEmpty())
-        TMessageBox::Information(check.Information);
-    ShowRange(check.Message);
-    return check.Valid;
-}
-
-// The page's choices into the record that the following pages read.
-void TfrmMain::TakeChannelChoices()
-{
-    FChoices.Pages = 1;
-    FChoices.Market = Market;
-    FChoices.SelectionType = SelectionType;
-    FChoices.Channels = SelectionType == 0 ? CheckedChannels(ChannelChecks(), FChannelTable) : QStringList();
-    FChoices.BeginFrequency = SelectionType == 1 ? ChosenText(cbxBegFrequency) : std::nullopt;
-    FChoices.EndFrequency = SelectionType == 1 ? ChosenText(cbxEndFrequency) : std::nullopt;
-}
-
-void TfrmMain::RecordChannelRange()
-{
-    ::RecordChannelRange(AntennaDefinition, FChoices, FChannelTable);
 }

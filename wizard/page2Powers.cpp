@@ -1,6 +1,6 @@
 // Page 2: the format and transmitter power of every chosen channel.
 
-#include "wizard/ChannelLogic.h"
+#include "session/ChannelLogic.h"
 #include "wizard/main.h"
 
 #include "ui/EditGrid.h"
@@ -64,20 +64,21 @@ void TfrmMain::BuildPowerPage(QWidget* page)
     RTFLabel2->SetRichText(ProgramText(QStringLiteral("page2_note.rtf")));
 }
 
-void TfrmMain::BuildChannelPowerRows()
+// Page 2 as the session has it: a row for every chosen channel.
+void TfrmMain::ShowPowerPage()
 {
-    const QList<qsizetype> chosen = SelectedChannelRows(FChoices, FChannelTable);
-    ::BuildChannelPowerRows(FChannelTable, chosen, FChoices.Market, FSelectedChannelTable, FPowerRows);
-    grdChannels->SetRows(FPowerRows.Rows());
-    ShowPowerRows(1, FPowerRows.Rows());
+    const int rows = FSession.PowerRows().Rows();
+    grdChannels->SetRows(rows);
+    ShowPowerRows(1, rows);
 }
 
 // The grid shows the rows: values, and locked cells read-only and grey.
 void TfrmMain::ShowPowerRows(int fromRow, int toRow)
 {
+    const TChannelPowerGrid& powerRows = FSession.PowerRows();
     for (int r = fromRow; r <= toRow; ++r) {
         for (int c = 1; c <= TChannelPowerGrid::Cols; ++c) {
-            const TPowerCell& cell = FPowerRows.At(c, r);
+            const TPowerCell& cell = powerRows.At(c, r);
             // A channel of an overlong table row is shown cut; nothing reads
             // the read-only Channel column back.
             const QVariant shown =
@@ -95,11 +96,9 @@ void TfrmMain::ShowPowerRows(int fromRow, int toRow)
 void TfrmMain::grdChannelsCellEdit(int dataCol, int dataRow, bool byUser)
 {
     Q_UNUSED(byUser);
-    if (dataRow < 1 || dataRow > FPowerRows.Rows() || dataCol < 1 || dataCol > TChannelPowerGrid::Cols)
+    if (dataRow < 1 || dataRow > FSession.PowerRows().Rows() || dataCol < 1 || dataCol > TChannelPowerGrid::Cols)
         return;
-    FPowerRows.At(dataCol, dataRow).Value = grdChannels->Cell(dataCol, dataRow);
-    ApplyChannelFormat(FPowerRows, dataCol, dataRow);
+    FSession.grdChannelsCellEdit(dataCol, dataRow, grdChannels->Cell(dataCol, dataRow));
     ShowPowerRows(dataRow, dataRow);
-    FNavigation.SetNextEnabled(2, AllChannelRowsComplete(FPowerRows));
     SyncNavigation();
 }

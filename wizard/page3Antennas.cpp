@@ -1,6 +1,6 @@
 // Page 3: the antennas whose rating covers the combined peak power.
 
-#include "wizard/AntennaLogic.h"
+#include "session/AntennaLogic.h"
 #include "wizard/main.h"
 
 #include "ui/ImpGrid.h"
@@ -87,25 +87,29 @@ void TfrmMain::BuildAntennaPage(QWidget* page)
     chkShowUncarried = new QCheckBox(QStringLiteral("Show antennas that cannot carry it"), page);
     chkShowUncarried->setObjectName(QStringLiteral("chkShowUncarried"));
     chkShowUncarried->setGeometry(206, 361, 236, 21);
-    connect(chkShowUncarried, &QCheckBox::toggled, this, [this] {
-        RunHandler([this] { ShowMatchingAntennas(FCombinedPower); });
+    connect(chkShowUncarried, &QCheckBox::toggled, this, [this](bool show) {
+        RunHandler([this, show] { FSession.chkShowUncarriedClick(show); });
+        ShowMatchingAntennas();
         SyncNavigation();
     });
     // Lines that cannot carry the power are never highlighted.
     connect(grdAntennas->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current, const QModelIndex& previous) {
-                const int n = int(FAntennaTable.RowCount());
+                const int n = int(FSession.AntennaTable().RowCount());
                 if (n > 0 && current.row() > n)
                     grdAntennas->SetRow(previous.row() >= 1 && previous.row() <= n ? previous.row() : n);
+                else if (current.row() >= 1)
+                    FSession.HighlightAntenna(current.row() - 1);
             });
     grdAntennas->viewport()->installEventFilter(new TToolTipFilter(grdAntennas, [this](QHelpEvent* event) {
+        const QList<TUncarriedAntenna>& uncarried = FSession.UncarriedAntennas();
         const int row = grdAntennas->rowAt(event->pos().y());
-        const qsizetype k = row - FAntennaTable.RowCount() - 1;
-        if (row < 1 || k < 0 || k >= FUncarried.size()) {
+        const qsizetype k = row - FSession.AntennaTable().RowCount() - 1;
+        if (row < 1 || k < 0 || k >= uncarried.size()) {
             QToolTip::hideText();
             return false;
         }
-        QToolTip::showText(event->globalPos(), FUncarried[k].Reason, grdAntennas->viewport());
+        QToolTip::showText(event->globalPos(), uncarried[k].Reason, grdAntennas->viewport());
         return true;
     }));
 }
@@ -117,7 +121,8 @@ void TfrmMain::grdAntennasDrawCell(QPainter* canvas, const QRect& rect, int col,
 {
     // The lines that cannot carry the power: grey text on the plain
     // background, whatever the grid's highlight says.
-    const bool uncarried = row > FAntennaTable.RowCount() && row > 0 && !state.Fixed && !FUncarried.isEmpty();
+    const bool uncarried = row > FSession.AntennaTable().RowCount() && row > 0 && !state.Fixed
+                           && !FSession.UncarriedAntennas().isEmpty();
     const bool stripe = !state.Selected && !state.Fixed && row % 2 == 0;
     canvas->fillRect(rect, uncarried ? grdAntennas->palette().color(QPalette::Base)
                                      : stripe ? EvenRow : state.Background);
@@ -139,23 +144,27 @@ void TfrmMain::grdAntennasDrawCell(QPainter* canvas, const QRect& rect, int col,
     canvas->drawText(textRect, horizontal | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 
-void TfrmMain::ShowMatchingAntennas(double minKw)
+// Page 3 as the session has it: the antennas that carry the combined power,
+// the highlighted one, and on request the rest of the catalogue.
+void TfrmMain::ShowMatchingAntennas()
 {
-    LoadMatchingAntennas(minKw, FAntennaTable);
-    FCombinedPower = minKw;
-    lblCombinedPower->setText(CombinedPeakPowerText(minKw));
-    FUncarried.clear();
-    if (chkShowUncarried->isChecked())
-        FUncarried = LoadUncarriedAntennas(minKw);
-    const qsizetype n = FAntennaTable.RowCount();
-    if (n == 0 && !FUncarried.isEmpty()) {
+    const TTxtTable& antennas = FSession.AntennaTable();
+    const QList<TUncarriedAntenna>& uncarried = FSession.UncarriedAntennas();
+    lblCombinedPower->setText(FSession.Page() >= 3 || antennas.RowCount() > 0
+                                  ? CombinedPeakPowerText(FSession.CombinedPower())
+                                  : QString());
+    {
+        const QSignalBlocker quiet(chkShowUncarried);
+        chkShowUncarried->setChecked(FSession.ShowUncarried());
+    }
+    const qsizetype n = antennas.RowCount();
+    if (n == 0 && !uncarried.isEmpty()) {
         // Nothing to choose; the rest of the catalogue under the captions.
-        grdAntennas->SetRowCount(int(FUncarried.size()) + 1);
+        grdAntennas->SetRowCount(int(uncarried.size()) + 1);
         grdAntennas->ClearCells();
         grdAntennas->SetHeaderCol(AntennaGridHeader());
         ShowUncarriedAntennas(1);
         grdAntennas->SetDisabledRowsFrom(1);
-        FNavigation.SetNextEnabled(3, false);
         lblAvailableAntennas->setText(NoMatchingAntennasText());
         grdAntennas->setAccessibleName(lblAvailableAntennas->text());
         return;
@@ -164,29 +173,26 @@ void TfrmMain::ShowMatchingAntennas(double minKw)
         grdAntennas->SetRowCount(2);
         grdAntennas->ClearCells();
         grdAntennas->SetDisabledRowsFrom(1);
-        FNavigation.SetNextEnabled(3, false);
-        lblAvailableAntennas->setText(NoMatchingAntennasText());
+        lblAvailableAntennas->setText(FSession.Page() >= 3 ? NoMatchingAntennasText() : QString());
         grdAntennas->setAccessibleName(lblAvailableAntennas->text());
         return;
     }
-    const int previousRow = grdAntennas->Row();
     grdAntennas->SetDisabledRowsFrom(0);
-    grdAntennas->SetRowCount(int(n + FUncarried.size()) + 1);
+    grdAntennas->SetRowCount(int(n + uncarried.size()) + 1);
     // The captions come back after a listing without matches emptied them.
     grdAntennas->SetHeaderCol(AntennaGridHeader());
     grdAntennas->BeginUpdate();
     TMoneyTexts money;
     for (qsizetype k = 0; k < n; ++k) {
-        const QStringList texts = AntennaGridRow(ReadAntennaFields(FAntennaTable, k), &money);
+        const QStringList texts = AntennaGridRow(ReadAntennaFields(antennas, k), &money);
         for (int col = 1; col < texts.size(); ++col)
             grdAntennas->SetCells(col, int(k) + 1, texts[col]);
     }
     grdAntennas->EndUpdate();
     ShowUncarriedAntennas(int(n) + 1);
-    grdAntennas->SetRow(previousRow >= 1 && previousRow <= n ? previousRow : 1);
+    grdAntennas->SetRow(FSession.HighlightedAntenna() + 1);
     // The lines that cannot carry the power are never chosen.
-    grdAntennas->SetDisabledRowsFrom(FUncarried.isEmpty() ? 0 : int(n) + 1);
-    FNavigation.SetNextEnabled(3, true);
+    grdAntennas->SetDisabledRowsFrom(uncarried.isEmpty() ? 0 : int(n) + 1);
     lblAvailableAntennas->setText(AntennaCountText(n));
     grdAntennas->setAccessibleName(lblAvailableAntennas->text());
 }
@@ -194,11 +200,12 @@ void TfrmMain::ShowMatchingAntennas(double minKw)
 // The lines that cannot carry the power, from grid row firstRow on.
 void TfrmMain::ShowUncarriedAntennas(int firstRow)
 {
+    const QList<TUncarriedAntenna>& uncarried = FSession.UncarriedAntennas();
     grdAntennas->BeginUpdate();
     TMoneyTexts money;
-    for (qsizetype k = 0; k < FUncarried.size(); ++k) {
+    for (qsizetype k = 0; k < uncarried.size(); ++k) {
         TTxtTable line;
-        line.Rows = {FUncarried[k].Line};
+        line.Rows = {uncarried[k].Line};
         const QStringList texts = AntennaGridRow(ReadAntennaFields(line, 0), &money);
         for (int col = 1; col < texts.size(); ++col)
             grdAntennas->SetCells(col, firstRow + int(k), texts[col]);

@@ -1,6 +1,6 @@
 // Page 4: the azimuth patterns allowed for the chosen antenna.
 
-#include "wizard/PatternLogic.h"
+#include "session/PatternLogic.h"
 #include "wizard/main.h"
 
 #include "core/Errors.h"
@@ -37,21 +37,15 @@ QLabel* NavyLabel(const QString& text, QWidget* parent, bool bold)
 }
 
 // What a screen reader says of a pattern's picture besides its name: its
-// description and directivity from the pattern table ("" when the table
-// cannot be read: the selection reports that).
-QString PatternSpokenDescription(const QString& name)
+// description and directivity from the pattern table.
+QString PatternSpokenDescription(const TPatternInfo& info)
 {
-    try {
-        const TPatternInfo info = LookupPattern(name);
-        QStringList parts;
-        if (!info.Description.isEmpty())
-            parts << info.Description;
-        if (!info.Directivity.isEmpty())
-            parts << QStringLiteral("directivity %1").arg(info.Directivity);
-        return parts.join(QStringLiteral(", "));
-    } catch (const Exception&) {
-        return QString();
-    }
+    QStringList parts;
+    if (!info.Description.isEmpty())
+        parts << info.Description;
+    if (!info.Directivity.isEmpty())
+        parts << QStringLiteral("directivity %1").arg(info.Directivity);
+    return parts.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -134,60 +128,57 @@ void TfrmMain::BuildPatternPage(QWidget* page)
     imgSelected->setAccessibleName(QStringLiteral("Azimuth Pattern"));
 }
 
-void TfrmMain::BuildPatternList()
+// Page 4 as the session has it: the patterns allowed for the antenna, the
+// highlighted one and the details of the last one looked up.
+void TfrmMain::ShowPatternPage()
 {
-    const QStringList names = PatternNames(FChoices.Antenna.Power, FChoices.Antenna.Polarization);
-    const QSignalBlocker quiet(lvPatterns);
-    lvPatterns->clear();
-    for (const QString& name : names) {
-        auto* item = new QListWidgetItem(name, lvPatterns);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        item->setIcon(QIcon(LoadPatternPicture(name)));
-        item->setData(Qt::AccessibleTextRole, name);
-        item->setData(Qt::AccessibleDescriptionRole, PatternSpokenDescription(name));
+    const QStringList& names = FSession.PatternNames();
+    {
+        const QSignalBlocker quiet(lvPatterns);
+        lvPatterns->clear();
+        const QList<TPatternInfo>& infos = FSession.PatternInfos();
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            auto* item = new QListWidgetItem(names[i], lvPatterns);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            item->setIcon(QIcon(PatternPicture(names[i])));
+            item->setData(Qt::AccessibleTextRole, names[i]);
+            item->setData(Qt::AccessibleDescriptionRole,
+                          i < infos.size() ? PatternSpokenDescription(infos[i]) : QString());
+        }
+        const QString& chosen = FSession.HighlightedPattern();
+        const QList<QListWidgetItem*> items =
+            chosen.isEmpty() ? QList<QListWidgetItem*>()
+                             : lvPatterns->findItems(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (!items.isEmpty()) {
+            lvPatterns->setCurrentItem(items.first());
+            items.first()->setSelected(true);
+        }
     }
+    lblAvailablePatterns->setText(FSession.Page() >= 4 || !names.isEmpty() ? PatternCountText(names.size())
+                                                                            : QString());
+    ShowPatternDetails();
 }
 
-// The chosen pattern into the record; false when none is chosen.
-bool TfrmMain::TakePatternChoice()
+void TfrmMain::ShowPatternDetails()
 {
-    const QList<QListWidgetItem*> selected = lvPatterns->selectedItems();
-    if (selected.isEmpty())
-        return false;
-    FChoices.Pages = 4;
-    FChoices.Pattern = selected.first()->text();
-    return true;
-}
-
-void TfrmMain::ResetPatternDetails()
-{
-    txtPatternName->clear();
-    txtDirectivity->clear();
-    txtDescription->clear();
-    lblAvailablePatterns->setText(PatternCountText(lvPatterns->count()));
-    imgSelected->clear();
-    FNavigation.SetNextEnabled(4, false);
+    const TPatternInfo& info = FSession.PatternDetails();
+    txtPatternName->setText(info.Name);
+    txtDirectivity->setText(info.Directivity);
+    txtDescription->setText(info.Description);
+    if (info.Name.isEmpty()) {
+        imgSelected->clear();
+        return;
+    }
+    imgSelected->setPixmap(PatternPicture(info.Name));
+    imgSelected->setAccessibleDescription(QStringLiteral("Picture of the pattern %1").arg(info.Name));
 }
 
 void TfrmMain::lvPatternsSelectItem()
 {
     const QList<QListWidgetItem*> selected = lvPatterns->selectedItems();
-    if (selected.isEmpty()) {
-        // The details keep showing the last pattern.
-        FNavigation.SetNextEnabled(4, false);
-        SyncNavigation();
-        return;
-    }
-    const bool shown = RunHandler([this, &selected] {
-        const TPatternInfo info = LookupPattern(selected.first()->text());
-        txtPatternName->setText(info.Name);
-        txtDirectivity->setText(info.Directivity);
-        txtDescription->setText(info.Description);
-        imgSelected->setPixmap(LoadPatternPicture(info.Name));
-        imgSelected->setAccessibleDescription(
-            QStringLiteral("Picture of the pattern %1").arg(info.Name));
+    RunHandler([this, &selected] {
+        FSession.lvPatternsSelectItem(selected.isEmpty() ? QString() : selected.first()->text());
     });
-    if (shown)
-        FNavigation.SetNextEnabled(4, true);
+    ShowPatternDetails();
     SyncNavigation();
 }

@@ -1,8 +1,8 @@
 // Page 5: the part number, specifications, price and description, and the
 // beam tilt change.
 
-#include "wizard/PatternLogic.h"
-#include "wizard/SummaryLogic.h"
+#include "session/PatternLogic.h"
+#include "session/SummaryLogic.h"
 #include "wizard/main.h"
 
 #include "ui/ButtonEdit.h"
@@ -150,51 +150,40 @@ void TfrmMain::BuildSummaryPage(QWidget* page)
     RTFLabel3->SetRichText(BeamTiltNoteRtf(ProgramText(QStringLiteral("page5_note.rtf"))));
 }
 
-// Every text of the page, from the one function that also gives the
-// specification sheet and the copy commands theirs.
-void TfrmMain::ShowSummaryTexts(const TSummaryTexts& texts)
+// Page 5 as the session has it: every text from the one function that also
+// gives the specification sheet and the copy commands theirs.
+void TfrmMain::ShowSummaryPage()
 {
+    const TSummaryTexts& texts = FSession.Summary();
     txtBeamTilt->setText(texts.BeamTilt);
     txtSeries->setText(texts.Series);
     txtPolarization->setText(texts.Polarization);
     txtPowerHandling->setText(texts.PowerHandling);
     txtPartNumber->setText(texts.PartNumber);
     txtPrice->setText(texts.Price);
-    lblPrice->setText(texts.PriceLabel);
+    lblPrice->setText(FSession.SummaryShown() ? texts.PriceLabel : QStringLiteral(" List Price"));
     txtDirectivity2->setText(texts.Directivity);
     txtDescription2->setText(texts.PatternDescription);
     txtPatternName2->setText(texts.PatternName);
     memDescription->setPlainText(texts.Description);
-}
-
-void TfrmMain::FillSummaryPage()
-{
-    AntennaDefinition.Pattern.Name = FChoices.Pattern;
-    AntennaDefinition.Pattern.Description = txtDescription->text();
-    AntennaDefinition.Pattern.Directivity = txtDirectivity->text();
-
-    // Texts and picture first: when either fails the page stays as it was.
-    const TSummaryTexts texts = SummaryTexts(AntennaDefinition, Market);
-    const QPixmap picture = LoadPatternPicture(AntennaDefinition.Pattern.Name);
-    ShowSummaryTexts(texts);
-    imgAzimuthPattern->setPixmap(picture);
+    if (FSession.SummaryShown())
+        imgAzimuthPattern->setPixmap(PatternPicture(texts.PatternName));
+    else
+        imgAzimuthPattern->clear();
 }
 
 void TfrmMain::btnChangeBeamTiltClick()
 {
     RunHandler([this] {
-        if (BeamTiltIsFixed(txtBeamTilt->text())) {
+        if (FSession.BeamTiltIsFixed()) {
             TMessageBox::Information(BeamTiltFixedText());
             return;
         }
         if (!FBeamTilt)
             return;
-        FBeamTilt->SetCurrentBeamTilt(AntennaDefinition.DefaultBeamTilt);
+        FBeamTilt->SetCurrentBeamTilt(FSession.AntennaDefinition().DefaultBeamTilt);
         if (FBeamTilt->exec() != QDialog::Accepted)
             return;
-        // The items are written with a decimal point; the field shows the
-        // tilt with the host's decimal separator, so that it reads back the
-        // same on every host.
         ApplyBeamTilt(FBeamTilt->NewBeamTilt());
     });
 }
@@ -203,7 +192,6 @@ void TfrmMain::btnChangeBeamTiltClick()
 // description and the price follow.
 void TfrmMain::ApplyBeamTilt(double tilt)
 {
-    AntennaDefinition.BeamTilt = tilt;
-    FChoices.BeamTilt = tilt;
-    ShowSummaryTexts(SummaryTexts(AntennaDefinition, Market));
+    FSession.ApplyBeamTilt(tilt);
+    ShowSummaryPage();
 }

@@ -12,8 +12,8 @@
 #include "ui/MessageBox.h"
 #include "ui/PrintDialog.h"
 #include "ui/SpecificationSheet.h"
-#include "wizard/AntennaLogic.h"
-#include "wizard/SummaryLogic.h"
+#include "session/AntennaLogic.h"
+#include "session/SummaryLogic.h"
 
 #include <QAction>
 #include <QApplication>
@@ -108,7 +108,7 @@ void TfrmMain::BuildSheetMenus(QMenuBar* menu, QMenu* file)
 
 void TfrmMain::UpdateSheetActions()
 {
-    const bool result = FNavigation.Page() == 5;
+    const bool result = FSession.Page() == 5;
     for (QAction* action :
          {actExportSpecification, actPrintSpecification, actCopyPartNumber, actCopySummary})
         if (action)
@@ -123,7 +123,8 @@ void TfrmMain::RememberPriceImport(const QString& priceList)
 
 TSheetRecord TfrmMain::SheetRecord() const
 {
-    const TSummaryTexts texts = SummaryTexts(AntennaDefinition, Market);
+    const TSummaryTexts& texts = FSession.Summary();
+    const TWizardChoices choices = FSession.Choices();
     TSheetRecord record;
     record.Date = QDate::currentDate();
     record.PartNumber = texts.PartNumber;
@@ -138,18 +139,20 @@ TSheetRecord TfrmMain::SheetRecord() const
     record.Directivity = texts.Directivity;
     record.PriceLabel = texts.PriceLabel;
     record.Price = texts.Price;
-    record.Market = MarketName(Market);
+    record.Market = MarketName(choices.Market);
     record.Channels = texts.Channels;
-    record.PowerRows = FChoices.PowerRows;
-    record.CombinedPower = CombinedPeakPowerText(CombinedPeakPower(FChoices.PowerRows));
-    record.Picture = imgAzimuthPattern->pixmap().toImage();
+    for (const TChannelPowers& row : choices.PowerRows)
+        record.PowerRows.append({row.Channel, row.Format, PowerCellText(row.PeakVisualPower),
+                                 PowerCellText(row.AuralPercent), PowerCellText(row.DigitalAveragePower)});
+    record.CombinedPower = CombinedPeakPowerText(FSession.CombinedPower());
+    record.Picture = PatternPicture(texts.PatternName).toImage();
     record.PriceSource = PriceSourceText(FImportedPriceList, FImportedPriceListDate);
     return record;
 }
 
 void TfrmMain::ExportSpecificationClick()
 {
-    if (FNavigation.Page() != 5)
+    if (FSession.Page() != 5)
         return;
     RunHandler([this] {
         const TSheetRecord record = SheetRecord();
@@ -172,7 +175,7 @@ void TfrmMain::ExportSpecificationClick()
 
 void TfrmMain::PrintSpecificationClick()
 {
-    if (FNavigation.Page() != 5)
+    if (FSession.Page() != 5)
         return;
     RunHandler([this] {
         const TSheetRecord record = SheetRecord();
@@ -190,19 +193,14 @@ void TfrmMain::PrintSpecificationClick()
 
 void TfrmMain::CopyPartNumberClick()
 {
-    if (FNavigation.Page() != 5)
+    if (FSession.Page() != 5)
         return;
-    RunHandler([] {
-        QGuiApplication::clipboard()->setText(SummaryTexts(AntennaDefinition, Market).PartNumber);
-    });
+    RunHandler([this] { QGuiApplication::clipboard()->setText(FSession.Summary().PartNumber); });
 }
 
 void TfrmMain::CopySummaryClick()
 {
-    if (FNavigation.Page() != 5)
+    if (FSession.Page() != 5)
         return;
-    RunHandler([] {
-        QGuiApplication::clipboard()->setText(
-            SummaryClipboardText(SummaryTexts(AntennaDefinition, Market)));
-    });
+    RunHandler([this] { QGuiApplication::clipboard()->setText(SummaryClipboardText(FSession.Summary())); });
 }

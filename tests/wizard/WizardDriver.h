@@ -64,17 +64,11 @@ private:
 
 // A program folder holding a copy of the shipped data tables and pictures,
 // with its own (empty) user settings.
-class TInstalledProgram : public TProgramFolder
+class TInstalledProgram : public TShippedProgram
 {
 public:
     TInstalledProgram()
     {
-        const QString source = QStringLiteral(QVX_SOURCE_DIR);
-        for (const char* folder : {"data", "images"}) {
-            const QDir from(source + u'/' + QLatin1String(folder));
-            for (const QString& name : from.entryList(QDir::Files))
-                QFile::copy(from.filePath(name), Path(QLatin1String(folder)) + u'/' + name);
-        }
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path(QStringLiteral("config")));
     }
     // Points the quoting program's shared folder at a copy of the sample price list.
@@ -224,9 +218,6 @@ protected:
     {
         FProgram = std::make_unique<TInstalledProgram>();
         FBoxes = std::make_unique<TBoxRecorder>();
-        AntennaDefinition = TAntennaDefinition();
-        Market = 0;
-        SelectionType = 0;
     }
     void TearDown()
     {

@@ -153,13 +153,12 @@ void TestConfigurations::saveAndReopen()
     QVERIFY(QFileInfo::exists(FAnswer + ".qvx"));
     const TConfiguration saved = LoadConfiguration(FAnswer + ".qvx");
     QCOMPARE(saved.Result.PartNumber, partNumber);
-    QCOMPARE(saved.Result.PriceAmount, QStringLiteral("28400.00"));
+    QCOMPARE(saved.Result.Amount, std::optional<double>(28400));
 
     // A new window opens it and lands on the same page 5.
     FWindow->close();
     FDriver.reset();
     FWindow.reset();
-    AntennaDefinition = TAntennaDefinition();
     Open();
     QVERIFY(FWindow->OpenConfigurationFile(FAnswer + ".qvx"));
     QCOMPARE(Summary(), shown);

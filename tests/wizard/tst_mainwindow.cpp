@@ -127,8 +127,8 @@ void TestMainWindow::pageTwoAndBack()
     QTest::mouseClick(Button("btnNextToSecondPage"), Qt::LeftButton);
     QCOMPARE(Find<QLabel>("lblMainCaption")->text(), QStringLiteral("Calculate Total Peak Power"));
     QCOMPARE(Find<QStackedWidget>("Wizard")->currentIndex(), 1);
-    QCOMPARE(AntennaDefinition.BeginChannel, QStringLiteral("7"));
-    QCOMPARE(AntennaDefinition.EndChannel, QStringLiteral("9"));
+    QCOMPARE(FWindow->Session().AntennaDefinition().BeginChannel, QStringLiteral("7"));
+    QCOMPARE(FWindow->Session().AntennaDefinition().EndChannel, QStringLiteral("9"));
     auto* grid = Find<TEditGrid>("grdChannels");
     QCOMPARE(grid->Rows(), 2);
     QCOMPARE(grid->Cell(1, 1).toString(), QStringLiteral("7"));
@@ -152,7 +152,7 @@ void TestMainWindow::marketChange()
     Check(5, true);
     QVERIFY(Button("btnNextToSecondPage")->isEnabled());
     QTest::mouseClick(Find<QRadioButton>("rgMarketItem1"), Qt::LeftButton);
-    QCOMPARE(Market, quint8(1));
+    QCOMPARE(FWindow->Session().Market(), quint8(1));
     auto* list = Find<QListWidget>("lbxChannels");
     QCOMPARE(list->count(), 49);
     QCOMPARE(list->item(0)->text(), QStringLiteral("21 (470-478 MHz)"));
@@ -179,7 +179,7 @@ void TestMainWindow::marketChange()
     QCOMPARE(FBoxes->Boxes[0].Icon, QMessageBox::Critical);
     QVERIFY(FBoxes->Boxes[0].Text.startsWith(QStringLiteral("Cannot open file ")));
     QVERIFY(FBoxes->Boxes[0].Text.endsWith(QStringLiteral("australianchannels.tbl.")));
-    QCOMPARE(Market, quint8(1));
+    QCOMPARE(FWindow->Session().Market(), quint8(1));
     QCOMPARE(list->count(), 49);
     QVERIFY(Button("btnNextToSecondPage")->isEnabled());
 }
@@ -189,7 +189,7 @@ void TestMainWindow::frequencyRange()
     Open();
     Check(5, true);
     QTest::mouseClick(Find<QRadioButton>("rgSelectionTypeItem1"), Qt::LeftButton);
-    QCOMPARE(SelectionType, quint8(1));
+    QCOMPARE(FWindow->Session().SelectionType(), quint8(1));
     QVERIFY(Find<QGroupBox>("pnlFrequency")->isVisible());
     QVERIFY(!Find<QGroupBox>("pnlChannels")->isVisible());
     QCOMPARE(RangeText(), QStringLiteral("No range has been selected."));
@@ -223,7 +223,7 @@ void TestMainWindow::frequencyRange()
     QVERIFY(Button("btnNextToSecondPage")->isEnabled());
     QTest::mouseClick(Button("btnNextToSecondPage"), Qt::LeftButton);
     QCOMPARE(Find<TEditGrid>("grdChannels")->Rows(), 5); // 7 to 11
-    QCOMPARE(AntennaDefinition.EndChannel, QStringLiteral("11"));
+    QCOMPARE(FWindow->Session().AntennaDefinition().EndChannel, QStringLiteral("11"));
 
     // Back to channels: the check marks kept from before count again.
     QTest::mouseClick(Button("btnBackToFirstPage"), Qt::LeftButton);
@@ -506,8 +506,8 @@ void TestMainWindow::overlongChannelRowShownCut()
     Check(35, true);
     QVERIFY(Button("btnNextToSecondPage")->isEnabled());
     QTest::mouseClick(Button("btnNextToSecondPage"), Qt::LeftButton);
-    QCOMPARE(AntennaDefinition.BeginChannel, longChannel);
-    QCOMPARE(AntennaDefinition.EndChannel, longChannel);
+    QCOMPARE(FWindow->Session().AntennaDefinition().BeginChannel, longChannel);
+    QCOMPARE(FWindow->Session().AntennaDefinition().EndChannel, longChannel);
     // Page 2 shows it cut as well.
     const QString shown = Find<TEditGrid>("grdChannels")->Cell(1, 1).toString();
     QVERIFY2(shown.size() <= 100, qPrintable(QString::number(shown.size())));

@@ -7,7 +7,7 @@
 
 #include "ui/FileDialog.h"
 #include "ui/PrintDialog.h"
-#include "wizard/SummaryLogic.h"
+#include "session/SummaryLogic.h"
 
 #include <QAction>
 #include <QClipboard>

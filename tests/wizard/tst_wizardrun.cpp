@@ -322,7 +322,7 @@ void TestWizardRun::patternPage()
     FDriver->Click("btnNextToFourthPage");
     QVERIFY(!FDriver->Button("btnNextToFifthPage")->isEnabled());
     QCOMPARE(FDriver->Text("txtPatternName"), QString());
-    QCOMPARE(AntennaDefinition.Power, QStringLiteral("High"));
+    QCOMPARE(FWindow->Session().AntennaDefinition().Power, QStringLiteral("High"));
 }
 
 void TestWizardRun::brokenPictures_data()
@@ -352,7 +352,7 @@ void TestWizardRun::brokenPictures()
              qPrintable(FBoxes->Boxes[0].Text));
     QCOMPARE(FDriver->Caption(), QStringLiteral("Select Antenna"));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
-    QCOMPARE(AntennaDefinition.Series, QString()); // the antenna was not stored
+    QCOMPARE(FWindow->Session().AntennaDefinition().Series, QString()); // the antenna was not stored
 }
 
 void TestWizardRun::beamTiltOfZero()

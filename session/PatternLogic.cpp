@@ -1,4 +1,4 @@
-#include "wizard/PatternLogic.h"
+#include "session/PatternLogic.h"
 
 #include "core/Errors.h"
 #include "core/TxtTable.h"
@@ -21,6 +21,12 @@ QStringList PatternNames(const QString& power, const QString& polarization)
     TTxtTable matches = TTxtTable::CreateFromFile(DataPath + QStringLiteral("AntennaPatternMatches.tbl"));
     patterns.DeleteHeader();
     matches.DeleteHeader();
+    return PatternNames(patterns, matches, power, polarization);
+}
+
+QStringList PatternNames(const TTxtTable& patterns, const TTxtTable& matches, const QString& power,
+                         const QString& polarization)
+{
     QStringList names;
     for (qsizetype m = 0; m < matches.RowCount(); ++m) {
         if (matches.GetField(m, 1) != power || matches.GetField(m, 2) != polarization)

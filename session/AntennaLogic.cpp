@@ -1,4 +1,4 @@
-#include "wizard/AntennaLogic.h"
+#include "session/AntennaLogic.h"
 
 #include <QLocale>
 
@@ -6,12 +6,17 @@ void LoadMatchingAntennas(double minKw, TTxtTable& matching)
 {
     TTxtTable antennas = TTxtTable::CreateFromFile(DataPath + QStringLiteral("Antennas.tbl"));
     antennas.DeleteHeader();
+    matching = MatchingAntennas(antennas, minKw);
+}
+
+TTxtTable MatchingAntennas(const TTxtTable& antennas, double minKw)
+{
     const double needed = RoundedPeakPower(minKw);
-    QStringList rows;
+    TTxtTable matching;
     for (qsizetype r = 0; r < antennas.RowCount(); ++r)
         if (DataStrToFloat(antennas.FieldView(r, 7)) >= needed)
-            rows.append(antennas.Rows.at(r));
-    matching.Rows = std::move(rows);
+            matching.Rows.append(antennas.Rows.at(r));
+    return matching;
 }
 
 TAntennaFields ReadAntennaFields(const TTxtTable& matching, qsizetype k)
@@ -80,6 +85,11 @@ QList<TUncarriedAntenna> LoadUncarriedAntennas(double minKw)
 {
     TTxtTable antennas = TTxtTable::CreateFromFile(DataPath + QStringLiteral("Antennas.tbl"));
     antennas.DeleteHeader();
+    return UncarriedAntennas(antennas, minKw);
+}
+
+QList<TUncarriedAntenna> UncarriedAntennas(const TTxtTable& antennas, double minKw)
+{
     const double needed = RoundedPeakPower(minKw);
     const QString neededText = FloatToStrF(needed, 3);
     QLocale host;

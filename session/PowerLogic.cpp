@@ -1,4 +1,6 @@
-#include "wizard/PowerLogic.h"
+#include "session/PowerLogic.h"
+
+#include <QLocale>
 
 void TChannelPowerGrid::SetRows(int count)
 {
@@ -87,4 +89,41 @@ QList<TChannelPowerRow> ChannelPowerRows(const TChannelPowerGrid& grid)
         rows.append({grid.At(1, r).Text(), grid.At(2, r).Text(), grid.At(3, r).Text(),
                      grid.At(4, r).Text(), grid.At(5, r).Text()});
     return rows;
+}
+
+namespace {
+
+QVariant PowerValue(const TPowerCell& cell)
+{
+    const QString text = cell.Text();
+    if (text.trimmed().isEmpty())
+        return QVariant();
+    double value = 0;
+    if (TryStrToFloat(text, value))
+        return value;
+    return text;
+}
+
+} // namespace
+
+QList<TChannelPowers> ChannelPowers(const TChannelPowerGrid& grid)
+{
+    QList<TChannelPowers> rows;
+    rows.reserve(grid.Rows());
+    for (int r = 1; r <= grid.Rows(); ++r)
+        rows.append({grid.At(TChannelPowerGrid::colChannel, r).Text(), grid.At(TChannelPowerGrid::colFormat, r).Text(),
+                     PowerValue(grid.At(TChannelPowerGrid::colPeakVisual, r)),
+                     PowerValue(grid.At(TChannelPowerGrid::colAural, r)),
+                     PowerValue(grid.At(TChannelPowerGrid::colDigitalAverage, r))});
+    return rows;
+}
+
+QString PowerCellText(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::Double) {
+        QLocale host;
+        host.setNumberOptions(host.numberOptions() | QLocale::OmitGroupSeparator);
+        return host.toString(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    }
+    return value.isNull() ? QString() : value.toString();
 }

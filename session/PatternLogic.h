@@ -3,6 +3,7 @@
 // Page 4, azimuth pattern selection, on plain data.
 
 #include "core/KestroLib.h"
+#include "core/TxtTable.h"
 
 #include <QList>
 #include <QString>
@@ -11,6 +12,9 @@
 // AntennaPatternMatches.tbl; a name found on several Patterns.tbl lines is
 // listed as often, a name it lacks not at all.
 QStringList PatternNames(const QString& power, const QString& polarization);
+// The same on the two tables already read (headers removed).
+QStringList PatternNames(const TTxtTable& patterns, const TTxtTable& matches, const QString& power,
+                         const QString& polarization);
 
 // ImagesPath + name + ".gif". A name that would lead outside the images
 // folder (a path separator, "." or "..", a drive) raises EFileError.

@@ -1,4 +1,4 @@
-#include "wizard/SummaryLogic.h"
+#include "session/SummaryLogic.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "wizard/ChoicesLogic.h"
+#include "session/ChoicesLogic.h"
 
-#include "wizard/ChannelLogic.h"
+#include "session/ChannelLogic.h"
 
 QStringList CheckedChannels(const QList<bool>& checked, const TTxtTable& channels)
 {

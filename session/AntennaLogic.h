@@ -17,6 +17,8 @@
 // equality counts). A field 7 that is not a number
 // raises EConvertError; matching is then left as it was.
 void LoadMatchingAntennas(double minKw, TTxtTable& matching);
+// The same on an antenna table already read (header removed).
+TTxtTable MatchingAntennas(const TTxtTable& antennas, double minKw);
 
 // The eight fields of entry k.
 TAntennaFields ReadAntennaFields(const TTxtTable& matching, qsizetype k);
@@ -61,6 +63,8 @@ struct TUncarriedAntenna
 // leaves out, in file order. A field 7 that is not a number raises
 // EConvertError, as it does there.
 QList<TUncarriedAntenna> LoadUncarriedAntennas(double minKw);
+// The same on an antenna table already read (header removed).
+QList<TUncarriedAntenna> UncarriedAntennas(const TTxtTable& antennas, double minKw);
 QString NoMatchingAntennasText();
 
 // Copies the antenna of grid row (1-based) into def. The standard beam tilt

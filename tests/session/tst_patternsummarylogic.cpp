@@ -1,6 +1,6 @@
 #include "core/Errors.h"
-#include "wizard/PatternLogic.h"
-#include "wizard/SummaryLogic.h"
+#include "session/PatternLogic.h"
+#include "session/SummaryLogic.h"
 #include "TestSupport.h"
 
 #ifdef Q_OS_UNIX

@@ -27,6 +27,8 @@ struct TFrequencyLists
 };
 // Reads the market's table afresh; a failed load raises.
 TFrequencyLists LoadFrequencyLists(quint8 market);
+// The lists of a channel table (header removed).
+TFrequencyLists FrequencyListsOf(const TTxtTable& channels);
 
 enum class TRangeColour { Navy, Blue, Red };
 

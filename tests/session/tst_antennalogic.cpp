@@ -1,5 +1,5 @@
 #include "core/Errors.h"
-#include "wizard/AntennaLogic.h"
+#include "session/AntennaLogic.h"
 #include "TestSupport.h"
 
 namespace {

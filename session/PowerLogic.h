@@ -3,6 +3,7 @@
 // Page 2, channel power entry, on plain data: the rows of the power grid with
 // each cell's value and whether it is locked (read-only and grey).
 
+#include "core/Choices.h"
 #include "core/KestroLib.h"
 #include "core/TxtTable.h"
 
@@ -52,3 +53,8 @@ void ApplyChannelFormat(TChannelPowerGrid& grid, int col, int row);
 bool AllChannelRowsComplete(const TChannelPowerGrid& grid);
 // The rows as texts, for the combined peak power.
 QList<TChannelPowerRow> ChannelPowerRows(const TChannelPowerGrid& grid);
+// The rows as values, the powers read in the host's way (see TChannelPowers).
+QList<TChannelPowers> ChannelPowers(const TChannelPowerGrid& grid);
+// A power value as a cell shows it: a number in the host's way (no group
+// separator, as few decimals as it needs), a text as it is, nothing empty.
+QString PowerCellText(const QVariant& value);

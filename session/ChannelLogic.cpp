@@ -1,4 +1,4 @@
-#include "wizard/ChannelLogic.h"
+#include "session/ChannelLogic.h"
 
 QString ChannelFileName(quint8 market)
 {
@@ -34,10 +34,17 @@ TFrequencyLists LoadFrequencyLists(quint8 market)
 {
     TTxtTable table;
     LoadChannelTable(table, market);
+    return FrequencyListsOf(table);
+}
+
+TFrequencyLists FrequencyListsOf(const TTxtTable& channels)
+{
     TFrequencyLists lists;
-    for (qsizetype r = 0; r < table.RowCount(); ++r) {
-        lists.Beginning << table.GetField(r, 2);
-        lists.Ending << table.GetField(r, 3);
+    lists.Beginning.reserve(channels.RowCount());
+    lists.Ending.reserve(channels.RowCount());
+    for (qsizetype r = 0; r < channels.RowCount(); ++r) {
+        lists.Beginning << channels.GetField(r, 2);
+        lists.Ending << channels.GetField(r, 3);
     }
     return lists;
 }

@@ -1,5 +1,5 @@
 #include "core/Errors.h"
-#include "wizard/ChannelLogic.h"
+#include "session/ChannelLogic.h"
 #include "TestSupport.h"
 
 using OptText = std::optional<QString>;

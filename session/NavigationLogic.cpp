@@ -1,4 +1,4 @@
-#include "wizard/NavigationLogic.h"
+#include "session/NavigationLogic.h"
 
 TNavigation::TNavigation() : FCaption(CaptionOf(1))
 {

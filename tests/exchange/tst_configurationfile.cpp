@@ -21,9 +21,9 @@ TConfiguration Typical(int page, quint8 selectionType)
         c.Channels = {"21", "22", "23"};
     else
         c.BeginFrequency = "470", c.EndFrequency = "494";
-    c.PowerRows = {{"21E", "Analog", "10000", "10", ""},
-                   {"22E", "Digital", "", "", "1500.5"},
-                   {"23E", "Digital", "", "", "1000"}};
+    c.PowerRows = {{"21E", "Analog", 10000.0, 10.0, QVariant()},
+                   {"22E", "Digital", QVariant(), QVariant(), 1500.5},
+                   {"23E", "", QVariant(), QVariant(), QString("1000 W")}}; // as typed: not a number
     if (page >= 3)
         c.Antenna = {"Medium", "Horizontal", "QVX8"};
     if (page >= 4)
@@ -31,7 +31,7 @@ TConfiguration Typical(int page, quint8 selectionType)
     if (page >= 5) {
         c.BeamTilt = 1.25;
         configuration.Result = {"QVX8M5-HSCaf\u00e9R-21E3", "QVX-Series, Medium Power", "Reduced Rear Price",
-                                "$15,325.00", "15325.00", "en_US"};
+                                "$15,325.00", 15325.0, "en_US"};
     }
     return configuration;
 }
@@ -46,6 +46,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void readableJson();
+    void version1_data();
+    void version1();
     void badFiles_data();
     void badFiles();
     void fileErrors();
@@ -82,7 +84,7 @@ void TestConfigurationFile::readableJson()
 {
     // What a person opening the file reads; the price as page 5 showed it.
     const QJsonObject json = QJsonDocument::fromJson(ConfigurationJson(Typical(5, 0))).object();
-    QCOMPARE(json.value("formatVersion").toInt(), 1);
+    QCOMPARE(json.value("formatVersion").toInt(), 2);
     QCOMPARE(json.value("market").toString(), QStringLiteral("Europe"));
     QCOMPARE(json.value("selection").toString(), QStringLiteral("channels"));
     QCOMPARE(json.value("channels").toVariant().toStringList(), QStringList({"21", "22", "23"}));
@@ -91,6 +93,67 @@ void TestConfigurationFile::readableJson()
     QCOMPARE(json.value("saved").toString(), QStringLiteral("2026-12-12T09:30:00Z"));
     QCOMPARE(json.value("result").toObject().value("price").toString(), QStringLiteral("$15,325.00"));
     QVERIFY(!json.contains("beginFrequency"));
+    // Numbers are JSON numbers, the same on every host.
+    const QJsonArray rows = json.value("channelPowers").toArray();
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[0].toObject().value("peakVisualPower"), QJsonValue(10000));
+    QCOMPARE(rows[0].toObject().value("auralPercent"), QJsonValue(10));
+    QCOMPARE(rows[0].toObject().value("digitalAveragePower"), QJsonValue(QJsonValue::Null));
+    QCOMPARE(rows[1].toObject().value("digitalAveragePower"), QJsonValue(1500.5));
+    QCOMPARE(rows[2].toObject().value("digitalAveragePower"), QJsonValue("1000 W"));
+    QCOMPARE(json.value("result").toObject().value("amount"), QJsonValue(15325));
+    QVERIFY(!json.value("result").toObject().contains("priceAmount"));
+}
+
+// Version 1 kept the powers as typed on the saving host: they are read in
+// that host's way, with a decimal point, or with a decimal comma.
+void TestConfigurationFile::version1_data()
+{
+    QTest::addColumn<QString>("locale"); // of the saving host, "" when the file has none
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("priceAmount");
+    QTest::addColumn<QVariant>("amount");
+    QTest::newRow("de_DE, decimal comma") << "de_DE" << "10000,5" << QVariant(10000.5) << "28400.00" << QVariant(28400.0);
+    QTest::newRow("fr_FR, decimal comma") << "fr_FR" << " 1500,25 " << QVariant(1500.25) << "28400.00" << QVariant(28400.0);
+    QTest::newRow("en_US, decimal point") << "en_US" << "1500.25" << QVariant(1500.25) << "28400.00" << QVariant(28400.0);
+    QTest::newRow("de_DE file, point typed") << "de_DE" << "1500.25" << QVariant(1500.25) << "ERROR" << QVariant();
+    QTest::newRow("no locale, comma") << "" << "2000,75" << QVariant(2000.75) << "" << QVariant();
+    QTest::newRow("no locale, whole") << "" << "2000" << QVariant(2000.0) << "" << QVariant();
+    QTest::newRow("en_US group separator kept as typed") << "en_US" << "1,500.5" << QVariant(QString("1,500.5")) << "" << QVariant();
+    QTest::newRow("not a number kept as typed") << "de_DE" << "viel" << QVariant(QString("viel")) << "" << QVariant();
+    QTest::newRow("empty") << "de_DE" << "" << QVariant() << "" << QVariant();
+}
+
+void TestConfigurationFile::version1()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QVariant, value);
+    QFETCH(QString, priceAmount);
+    QFETCH(QVariant, amount);
+    const bool page5 = !priceAmount.isEmpty();
+    QString json = QStringLiteral(R"({"program": "QVX-Series PNB", "formatVersion": 1, "page": %1,
+        "market": "North America", "selection": "channels", "channels": ["8"],
+        "channelPowers": [{"channel": "8", "format": "Digital", "peakVisualPower": "",
+                           "auralPercent": "", "digitalAveragePower": "%2"}])")
+                       .arg(page5 ? 5 : 2)
+                       .arg(typed);
+    if (page5)
+        json += QStringLiteral(R"(, "antenna": {"power": "Low", "polarization": "Horizontal", "series": "QVX4"},
+            "pattern": "OM", "beamTilt": 0.5,
+            "result": {"partNumber": "QVX4L-HOM-8", "description": "d", "priceLabel": "List Price",
+                       "price": "x", "priceAmount": "%1", "locale": "%2"})")
+                    .arg(priceAmount, locale);
+    json += u'}';
+    const TConfiguration read = ParseConfiguration(json.toUtf8(), "v1.qvx");
+    QCOMPARE(read.Choices.PowerRows.size(), 1);
+    const TChannelPowers& row = read.Choices.PowerRows[0];
+    QCOMPARE(row.DigitalAveragePower, value);
+    QCOMPARE(row.PeakVisualPower, QVariant());
+    QCOMPARE(read.Result.Amount.has_value(), amount.isValid());
+    if (amount.isValid())
+        QCOMPARE(*read.Result.Amount, amount.toDouble());
 }
 
 void TestConfigurationFile::badFiles_data()
@@ -112,10 +175,10 @@ void TestConfigurationFile::badFiles_data()
     QTest::newRow("a list") << QByteArray("[1, 2]") << "it is not a configuration file (no JSON object)";
     QTest::newRow("another program's JSON") << QByteArray("{\"name\": \"x\"}")
                                             << "it is not a configuration file (no format version)";
-    QTest::newRow("newer version") << with("formatVersion", 2)
-                                   << "it has format version 2; this program reads version 1";
+    QTest::newRow("newer version") << with("formatVersion", 3)
+                                   << "it has format version 3; this program reads versions 1 to 2";
     QTest::newRow("version as text") << with("formatVersion", "1")
-                                     << "it has format version \"1\"; this program reads version 1";
+                                     << "it has format version \"1\"; this program reads versions 1 to 2";
     QTest::newRow("page out of range") << with("page", 6)
                                        << "the field \"page\" must be a whole number from 2 to 5";
     QTest::newRow("unknown market") << with("market", "Mars")
@@ -126,11 +189,11 @@ void TestConfigurationFile::badFiles_data()
                                          << "the field \"channels[2]\" must be a text";
     QTest::newRow("power row not an object") << with("channelPowers", QJsonArray{1})
                                              << "the field \"channelPowers[1]\" must be an object";
-    QTest::newRow("power as a number")
+    QTest::newRow("power as a list")
         << with("channelPowers", QJsonArray{QJsonObject{{"channel", "21"}, {"format", "Analog"},
-                                                        {"peakVisualPower", 10000}, {"auralPercent", "10"},
-                                                        {"digitalAveragePower", ""}}})
-        << "the field \"channelPowers[1].peakVisualPower\" must be a text";
+                                                        {"peakVisualPower", QJsonArray{10000}}, {"auralPercent", 10},
+                                                        {"digitalAveragePower", QJsonValue::Null}}})
+        << "the field \"channelPowers[1].peakVisualPower\" must be a number";
     QTest::newRow("antenna missing") << with("antenna", QJsonValue::Undefined) << "the field \"antenna\" is missing";
     QTest::newRow("series missing") << with("antenna", QJsonObject{{"power", "Low"}, {"polarization", "Circular"}})
                                     << "the field \"antenna.series\" is missing";

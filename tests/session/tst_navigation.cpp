@@ -1,4 +1,4 @@
-#include "wizard/NavigationLogic.h"
+#include "session/NavigationLogic.h"
 #include "TestSupport.h"
 
 class TestNavigation : public QObject

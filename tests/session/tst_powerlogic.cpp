@@ -1,4 +1,4 @@
-#include "wizard/PowerLogic.h"
+#include "session/PowerLogic.h"
 #include "TestSupport.h"
 
 namespace {
