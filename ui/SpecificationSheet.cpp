@@ -239,7 +239,9 @@ void DrawSpecificationSheet(QPainter& painter, const QRectF& page, qreal dotsPer
         {QStringLiteral("Beam Tilt (degrees)"), record.BeamTilt},
         {QStringLiteral("Azimuth Pattern"), record.PatternName},
         {QStringLiteral("Directivity"), record.Directivity},
-        {record.PriceLabel, record.Price},
+        // Page 5's label keeps its leading blank; the sheet lines it up with
+        // the others.
+        {record.PriceLabel.trimmed(), record.Price},
     };
     const qreal tableTop = y;
     for (qsizetype i = 0; i < specifications.size(); ++i) {
