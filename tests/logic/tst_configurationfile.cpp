@@ -215,7 +215,7 @@ void TestConfigurationFile::notAFile_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing") << "missing"
-                             << SystemReason("No such file or directory", "The system cannot find the file specified.");
+                             << SystemReason("No such file or directory", "File not found.");
 #ifdef Q_OS_UNIX
     QTest::newRow("a folder") << "folder" << "Is a directory";
     QTest::newRow("a link to itself") << "loop" << "Too many levels of symbolic links";

@@ -405,7 +405,7 @@ void TestConfigurations::recentFileGone()
     const QString question =
         QStringLiteral("Cannot open file %1: %2.\n\nRemove it from the recent configurations?")
             .arg(QDir::toNativeSeparators(path),
-                 SystemReason("No such file or directory", "The system cannot find the file specified"));
+                 SystemReason("No such file or directory", "File not found"));
     // No: it stays.
     FBoxes->Answer = QMessageBox::No;
     recent->actions().first()->trigger();
