@@ -12,6 +12,12 @@
 #include <cerrno>
 #include <cstring>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 TLoadErrorReporter& Reporter()
@@ -86,6 +92,72 @@ QByteArray ReadWholeFile(const QString& path)
     if (file.error() != QFileDevice::NoError)
         throw EFileError(QStringLiteral("Cannot read file %1: %2")
                              .arg(FileErrorPath(path), file.errorString()));
+    return bytes;
+}
+
+#ifdef Q_OS_UNIX
+namespace {
+
+// Why a path that exists is no file to read.
+QString NotAFileReason(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return qt_error_string(EISDIR);
+    if (S_ISFIFO(mode))
+        return QStringLiteral("it is a named pipe (FIFO), not a file");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("it is a device, not a file");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("it is a socket, not a file");
+    return QStringLiteral("it is not a regular file");
+}
+
+} // namespace
+#endif
+
+QByteArray ReadRegularFile(const QString& path, qint64 maxBytes)
+{
+    const auto cannotOpen = [&path](const QString& reason) {
+        throw EFileError(QStringLiteral("Cannot open file %1: %2").arg(FileErrorPath(path), reason));
+    };
+    QFile file;
+#ifdef Q_OS_UNIX
+    // Looked at before it is opened, so that a pipe nobody writes to does
+    // not hold the program up and a device is not opened at all; opened
+    // without blocking and looked at once more, in case the path changed in
+    // between.
+    const QByteArray native = QFile::encodeName(path);
+    struct stat status = {};
+    if (::stat(native.constData(), &status) != 0)
+        cannotOpen(qt_error_string(errno));
+    if (!S_ISREG(status.st_mode))
+        cannotOpen(NotAFileReason(status.st_mode));
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        cannotOpen(qt_error_string(errno));
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const QString reason = S_ISREG(status.st_mode) ? qt_error_string(errno) : NotAFileReason(status.st_mode);
+        ::close(fd);
+        cannotOpen(reason);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        cannotOpen(file.errorString());
+    }
+#else
+    // The system's own words for what cannot be opened (a folder included).
+    file.setFileName(path);
+    const QFileInfo info(path);
+    if (info.exists() && !info.isDir() && !info.isFile())
+        cannotOpen(QStringLiteral("it is not a file"));
+    if (!file.open(QIODevice::ReadOnly))
+        cannotOpen(file.errorString());
+#endif
+    // Never more than asked for, whatever the file turns out to be.
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw EFileError(QStringLiteral("Cannot read file %1: %2").arg(FileErrorPath(path), file.errorString()));
     return bytes;
 }
 

@@ -86,5 +86,11 @@ QStringView TrimControlView(QStringView text);
 QString FileErrorPath(const QString& path); // absolute, native separators
 // Reads a whole file; throws EFileError naming it on failure.
 QByteArray ReadWholeFile(const QString& path);
+// Reads a file the user chose: a regular file only (never a folder, pipe,
+// device or socket, and never waiting for one), and at most maxBytes + 1
+// bytes of it, so that the caller sees when it is longer. Throws EFileError
+// "Cannot open file PATH: REASON" with the system's words for the reason, or
+// "Cannot read file PATH: REASON".
+QByteArray ReadRegularFile(const QString& path, qint64 maxBytes);
 // Writes a whole file atomically; throws EFileError naming it on failure.
 void WriteWholeFile(const QString& path, const QByteArray& bytes);

@@ -342,5 +342,12 @@ TConfiguration LoadConfiguration(const QString& path)
                                               "(%2 bytes at the most)")
                                    .arg(info.size())
                                    .arg(MaxConfigurationBytes));
-    return ParseConfiguration(ReadWholeFile(path), path);
+    // Only a regular file is read, and never more than a configuration can
+    // be: a pipe or a device named as the file neither blocks the window nor
+    // fills the memory.
+    const QByteArray bytes = ReadRegularFile(path, MaxConfigurationBytes);
+    if (bytes.size() > MaxConfigurationBytes)
+        TFields::Problem(path, QStringLiteral("it is longer than a configuration can be (%1 bytes at the most)")
+                                   .arg(MaxConfigurationBytes));
+    return ParseConfiguration(bytes, path);
 }

@@ -54,5 +54,7 @@ TConfiguration ParseConfiguration(const QByteArray& json, const QString& path);
 // naming the file and the system's reason.
 void SaveConfiguration(const QString& path, const TConfiguration& configuration);
 // Reads and parses; EFileError naming the file and the problem (missing,
-// unreadable, larger than MaxConfigurationBytes, or as ParseConfiguration).
+// unreadable, a folder, pipe or device rather than a file, each in the
+// system's words; larger than MaxConfigurationBytes; or as
+// ParseConfiguration).
 TConfiguration LoadConfiguration(const QString& path);

@@ -110,8 +110,14 @@ TImportResult ImportPrices(const QString& priceListFile)
 
 QString ReadCommonFilesPath()
 {
-    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
-                             QStringLiteral("Telvar"), QStringLiteral("Common Files"));
+    // The current user's own value alone: a Path in an organisation-wide or
+    // machine-wide place (HKCU\Software\Telvar\OrganizationDefaults,
+    // HKLM\Software\Telvar\Common Files; ~/.config/Telvar.conf, the
+    // system's xdg folders) must not start an import that rewrites
+    // Antennas.tbl.
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Telvar"),
+                       QStringLiteral("Common Files"));
+    settings.setFallbacksEnabled(false);
     return settings.value(QStringLiteral("Path")).toString();
 }
 

@@ -27,7 +27,8 @@ TImportResult ImportPrices(const QString& priceListFile);
 // The shared folder of the quoting program: the value "Path" of the user
 // settings "Telvar" / "Common Files" (the registry key
 // HKEY_CURRENT_USER\Software\Telvar\Common Files on Windows,
-// $XDG_CONFIG_HOME/Telvar/Common Files.conf elsewhere), or empty.
+// $XDG_CONFIG_HOME/Telvar/Common Files.conf elsewhere), or empty. That
+// place alone: no organisation-wide or machine-wide fallback is read.
 QString ReadCommonFilesPath();
 
 // The price list to import at start-up: the shared folder's M_RUR.dat when the

@@ -27,6 +27,10 @@ cmake_minimum_required(VERSION 3.21)
 if(NOT SOURCE_DIR OR NOT DEST_DIR)
   message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<project> -DDEST_DIR=<folder> [-DMODE=install|reset] -P install_data.cmake")
 endif()
+# Relative folders are taken from the current folder, as the shell gives
+# them ("." for the project when run from there).
+get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+get_filename_component(DEST_DIR "${DEST_DIR}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
 if(NOT MODE)
   set(MODE install)
 endif()
@@ -114,6 +118,13 @@ foreach(folder IN LISTS FOLDERS)
   list(APPEND shipped ${files})
 endforeach()
 list(SORT shipped)
+# Nothing shipped means SOURCE_DIR is not the project: stop before the lists
+# are rewritten, rather than report success having done nothing.
+if(NOT shipped)
+  string(REPLACE ";" "/, " shown_folders "${FOLDERS}")
+  message(FATAL_ERROR "install_data: no shipped file in ${SOURCE_DIR} (looked in its ${shown_folders}/): "
+                      "SOURCE_DIR must be the project folder; nothing was installed")
+endif()
 
 string(TIMESTAMP stamp "%Y%m%d-%H%M%S")
 set(backup "${DEST_DIR}/data-before-reset/${stamp}")

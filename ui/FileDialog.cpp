@@ -1,5 +1,8 @@
 #include "ui/FileDialog.h"
 
+#include "ui/MessageBox.h"
+
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -39,7 +42,18 @@ QString TFileDialog::SaveFile(QWidget* parent, const QString& caption, const QSt
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             path = dialog.selectedFiles().constFirst();
     }
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += u'.' + extension;
+    // A name with a dot of its own ("Station 4.5", "Spec rev.2") gets the
+    // extension all the same: only a name that already ends with it keeps
+    // its own. The dialog asked before replacing the name it gave, not the
+    // one with the extension, so that is asked here.
+    if (path.isEmpty() || path.endsWith(u'.' + extension, Qt::CaseInsensitive))
+        return path;
+    path += u'.' + extension;
+    if (QFileInfo::exists(path) &&
+        TMessageBox::Ask(QMessageBox::Warning, caption,
+                         QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                             .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return QString();
     return path;
 }

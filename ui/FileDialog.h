@@ -28,8 +28,10 @@ public:
     // The path chosen, empty when cancelled.
     static QString OpenFile(QWidget* parent, const QString& caption, const QString& folder,
                             const QString& filter);
-    // A save dialog that asks before replacing a file; the extension of the
-    // filter's first pattern is added when the name has none.
+    // A save dialog that asks before replacing a file; extension is added
+    // unless the name already ends with it (in any case), and a file of
+    // the name with the extension added is replaced only after a question
+    // (No: the dialog counts as cancelled).
     static QString SaveFile(QWidget* parent, const QString& caption, const QString& folder,
                             const QString& filter, const QString& extension);
 };

@@ -239,7 +239,9 @@ void DrawSpecificationSheet(QPainter& painter, const QRectF& page, qreal dotsPer
         {QStringLiteral("Beam Tilt (degrees)"), record.BeamTilt},
         {QStringLiteral("Azimuth Pattern"), record.PatternName},
         {QStringLiteral("Directivity"), record.Directivity},
-        {record.PriceLabel, record.Price},
+        // Page 5's label keeps its leading blank; the sheet lines it up with
+        // the others.
+        {record.PriceLabel.trimmed(), record.Price},
     };
     const qreal tableTop = y;
     for (qsizetype i = 0; i < specifications.size(); ++i) {
@@ -359,21 +361,33 @@ void DrawSpecificationSheet(QPainter& painter, const QRectF& page, qreal dotsPer
     painter.restore();
 }
 
-QByteArray SpecificationPdf(const TSheetRecord& record)
+namespace {
+
+// The sheet as a PDF document on paper of the given size and orientation.
+QByteArray PdfOnPaper(const TSheetRecord& record, const QPageSize& paper,
+                      QPageLayout::Orientation orientation, int resolution)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setPageSize(SheetPageSize());
+        writer.setPageSize(paper);
+        writer.setPageOrientation(orientation);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setResolution(600);
+        writer.setResolution(resolution);
         writer.setTitle(
             QStringLiteral("QVX-Series Antenna Specification %1").arg(record.PartNumber));
         writer.setCreator(QStringLiteral("QVX-Series PNB"));
         DrawSpecificationSheet(&writer, record);
     }
     return buffer.data();
+}
+
+} // namespace
+
+QByteArray SpecificationPdf(const TSheetRecord& record)
+{
+    return PdfOnPaper(record, SheetPageSize(), QPageLayout::Portrait, 600);
 }
 
 void WriteSpecificationPdf(const QString& path, const TSheetRecord& record)
@@ -383,6 +397,16 @@ void WriteSpecificationPdf(const QString& path, const TSheetRecord& record)
 
 void PrintSpecificationSheet(QPrinter& printer, const TSheetRecord& record)
 {
+    // Printed to a PDF file: written as the export writes it, whole under a
+    // temporary name and then renamed into place, so that a failed write (a
+    // full disk) says so and leaves an earlier file as it was. The paper is
+    // the one the dialog set.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const QPageLayout layout = printer.pageLayout();
+        WriteWholeFile(printer.outputFileName(),
+                       PdfOnPaper(record, layout.pageSize(), layout.orientation(), printer.resolution()));
+        return;
+    }
     const QString printerName = printer.outputFileName().isEmpty()
                                     ? printer.printerName()
                                     : QDir::toNativeSeparators(printer.outputFileName());

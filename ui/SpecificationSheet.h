@@ -64,5 +64,7 @@ QByteArray SpecificationPdf(const TSheetRecord& record);
 // nothing of the new file is left then.
 void WriteSpecificationPdf(const QString& path, const TSheetRecord& record);
 // Prints the sheet on printer, as its dialog set it up. Throws Exception when
-// the printer does not take the job.
+// the printer does not take the job. A printer set to a PDF file writes that
+// file as WriteSpecificationPdf does (on the printer's paper): EFileError
+// naming the file and the reason, and an earlier file kept whole.
 void PrintSpecificationSheet(QPrinter& printer, const TSheetRecord& record);

@@ -33,6 +33,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -55,15 +56,27 @@ QString DisplayName(const QString& path)
     return QFileInfo(path).fileName();
 }
 
-// The path of a dropped configuration file, or empty.
-QString DroppedConfiguration(const QMimeData* mime)
+bool IsConfigurationFile(const QUrl& url)
 {
-    if (!mime || !mime->hasUrls() || mime->urls().size() != 1 || !mime->urls().first().isLocalFile())
-        return QString();
-    const QString path = mime->urls().first().toLocalFile();
-    return QFileInfo(path).suffix().compare(ConfigurationExtension(), Qt::CaseInsensitive) == 0
-               ? path
-               : QString();
+    return url.isLocalFile() &&
+           QFileInfo(url.toLocalFile()).suffix().compare(ConfigurationExtension(), Qt::CaseInsensitive) == 0;
+}
+
+// What was dropped, the configuration files first (in the order dropped),
+// then everything else; empty when no configuration file is among it.
+QStringList DroppedConfigurations(const QMimeData* mime)
+{
+    if (!mime || !mime->hasUrls())
+        return {};
+    QStringList configurations;
+    QStringList others;
+    for (const QUrl& url : mime->urls()) {
+        if (IsConfigurationFile(url))
+            configurations << url.toLocalFile();
+        else
+            others << (url.isLocalFile() ? url.toLocalFile() : url.toDisplayString());
+    }
+    return configurations.isEmpty() ? QStringList() : configurations + others;
 }
 
 } // namespace
@@ -97,9 +110,11 @@ void TfrmMain::FillRecentConfigurations()
     const QStringList recent = RecentConfigurations();
     for (int i = 0; i < recent.size(); ++i) {
         const QString path = recent[i];
+        // An "&" in the path is shown as it is, not taken for a shortcut key.
         QAction* action = mnuRecentConfigurations->addAction(
-            QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
-        connect(action, &QAction::triggered, this, [this, path] { OpenConfigurationFile(path); });
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path).replace(
+                u'&', QStringLiteral("&&"))));
+        connect(action, &QAction::triggered, this, [this, path] { OpenRecentConfiguration(path); });
     }
     mnuRecentConfigurations->setEnabled(!recent.isEmpty());
 }
@@ -157,25 +172,78 @@ bool TfrmMain::OpenConfigurationFile(const QString& path)
     TConfiguration configuration;
     if (!RunHandler([&] { configuration = LoadConfiguration(path); }))
         return false;
+    return OpenLoadedConfiguration(path, configuration);
+}
+
+bool TfrmMain::OpenLoadedConfiguration(const QString& path, const TConfiguration& configuration)
+{
     // The recent files are written to the user settings once the page is
     // shown: a settings file on a slow disk must not hold the page up.
     QTimer::singleShot(0, this, [this, path] { RememberConfiguration(path); });
     return ReplayConfiguration(configuration, DisplayName(path));
 }
 
+bool TfrmMain::OpenConfigurationFiles(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return false;
+    const bool opened = OpenConfigurationFile(paths.constFirst());
+    if (paths.size() > 1) {
+        QStringList others;
+        for (const QString& other : paths.mid(1))
+            others << QDir::toNativeSeparators(other);
+        TMessageBox::Information(QStringLiteral("Only one configuration is opened at a time: the first one "
+                                                "given, %1. These were not opened:\n\n%2")
+                                     .arg(QDir::toNativeSeparators(paths.constFirst()), others.join(u'\n')));
+    }
+    return opened;
+}
+
+// A recent file that is gone: the message says so and offers to take it off
+// the list (it may only be on a drive that is not there now).
+void TfrmMain::OpenRecentConfiguration(const QString& path)
+{
+    TConfiguration configuration;
+    QString problem;
+    if (!RunHandler([&] {
+            try {
+                configuration = LoadConfiguration(path);
+            } catch (const EFileError& e) {
+                if (QFileInfo::exists(path))
+                    throw;
+                problem = e.Message();
+            }
+        }))
+        return;
+    if (problem.isEmpty()) {
+        OpenLoadedConfiguration(path, configuration);
+        return;
+    }
+    if (TMessageBox::Ask(QMessageBox::Question, QStringLiteral("QVX-Series PNB"),
+                         ErrorBoxText(problem) +
+                             QStringLiteral("\n\nRemove it from the recent configurations?"),
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    QSettings settings = ProgramSettings();
+    QStringList recent = settings.value(QStringLiteral("RecentConfigurations")).toStringList();
+    recent.removeAll(path);
+    settings.setValue(QStringLiteral("RecentConfigurations"), recent);
+    FillRecentConfigurations();
+}
+
 void TfrmMain::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!DroppedConfiguration(event->mimeData()).isEmpty())
+    if (!DroppedConfigurations(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void TfrmMain::dropEvent(QDropEvent* event)
 {
-    const QString path = DroppedConfiguration(event->mimeData());
-    if (path.isEmpty())
+    const QStringList paths = DroppedConfigurations(event->mimeData());
+    if (paths.isEmpty())
         return;
     event->acceptProposedAction();
-    OpenConfigurationFile(path);
+    OpenConfigurationFiles(paths);
 }
 
 bool TfrmMain::ReplayConfiguration(const TConfiguration& configuration, const QString& name)

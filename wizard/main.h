@@ -70,6 +70,10 @@ public:
     // no longer allow. False when the file could not be read or the replay
     // stopped short; a bad file leaves the wizard as it was.
     bool OpenConfigurationFile(const QString& path);
+    // Several files at once (the command line, a drop): the first is opened
+    // as above, and a message names the others as not opened. False as
+    // above for the first.
+    bool OpenConfigurationFiles(const QStringList& paths);
     // The beam tilt dialog, created once at start-up and reused (not owned).
     void SetBeamTiltDialog(TfrmBeamTilt* dialog) { FBeamTilt = dialog; }
 
@@ -148,6 +152,8 @@ private:
     void UpdateConfigurationActions();
     void SaveConfigurationClick();
     void OpenConfigurationClick();
+    void OpenRecentConfiguration(const QString& path);
+    bool OpenLoadedConfiguration(const QString& path, const TConfiguration& configuration);
     bool ReplayConfiguration(const TConfiguration& configuration, const QString& name);
 
     // The specification sheet and the copy commands (sheet.cpp).

@@ -188,7 +188,42 @@ check "a second reset finds nothing to save: $out" test -z "$out"
 check "a second reset makes no second saved folder" \
   test "$(find "$bin/data-before-reset" -mindepth 1 -maxdepth 1 -type d | wc -l)" = 1
 
-# 9. The install rules of the real build over an earlier program folder.
+# 9. Folders given relative to the current one, as the README's reset for
+# another build folder gives them: the hand edit is saved and replaced, and
+# the lists stay whole.
+for form in . ./ ../project; do
+  dest=build-t/bin
+  cwd=$src
+  [ "$form" = ../project ] && cwd=$work/beside && dest=../project/build-t/bin
+  mkdir -p "$cwd"
+  rm -rf "$src/build-t"
+  (cd "$cwd" && "$cmake" -DSOURCE_DIR="$form" -DDEST_DIR="$dest" -P "$script" >/dev/null 2>&1)
+  check "SOURCE_DIR=$form installs into a relative DEST_DIR" same "$src/data/Antennas.tbl" "$src/build-t/bin/data/Antennas.tbl"
+  { printf "hand edit" >"$src/build-t/bin/data/Antennas.tbl"; } 2>/dev/null
+  out=$(cd "$cwd" && "$cmake" -DSOURCE_DIR="$form" -DDEST_DIR="$dest" -DMODE=reset -P "$script" 2>&1)
+  check "SOURCE_DIR=$form: the reset restores the hand-edited table: $out" same "$src/data/Antennas.tbl" "$src/build-t/bin/data/Antennas.tbl"
+  check "SOURCE_DIR=$form: the reset saves the hand edit" \
+    test "$(cat "$src"/build-t/bin/data-before-reset/*/data/Antennas.tbl 2>/dev/null)" = "hand edit"
+  check "SOURCE_DIR=$form: the installed files are all listed" \
+    test "$(wc -l <"$src/build-t/bin/.shipped-data.sha256")" = 5
+  { printf "hand edit" >"$src/build-t/bin/data/Antennas.tbl"; } 2>/dev/null
+  (cd "$cwd" && "$cmake" -DSOURCE_DIR="$form" -DDEST_DIR="$dest" -P "$script" >/dev/null 2>&1)
+  check "SOURCE_DIR=$form: the kept file is listed as kept" grep -q ' data/Antennas.tbl$' "$src/build-t/bin/.shipped-data.kept"
+done
+rm -rf "$src/build-t" "$work/beside"
+
+# A SOURCE_DIR without shipped files is an error that says so, and changes
+# nothing.
+mkdir -p "$work/empty"
+cp "$bin/.shipped-data.sha256" "$bin/.shipped-data.kept" "$work/"
+out=$("$cmake" -DSOURCE_DIR="$work/empty" -DDEST_DIR="$bin" -DMODE=reset -P "$script" 2>&1)
+status=$?
+check "no shipped file found fails the run" test "$status" -ne 0
+check "no shipped file found is named: $out" has "$out" "no shipped file in $work/empty"
+check "no shipped file found leaves the list of installed files" same "$work/.shipped-data.sha256" "$bin/.shipped-data.sha256"
+check "no shipped file found leaves the list of kept files" same "$work/.shipped-data.kept" "$bin/.shipped-data.kept"
+
+# 10. The install rules of the real build over an earlier program folder.
 if [ -n "$build" ]; then
   dest=$work/installed
   "$cmake" --install "$build" --prefix "$dest" --component runtime >/dev/null 2>&1

@@ -6,6 +6,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <chrono>
+#include <future>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 TConfiguration Typical(int page, quint8 selectionType)
@@ -51,6 +60,9 @@ private slots:
     void badFiles_data();
     void badFiles();
     void fileErrors();
+    void notAFile_data();
+    void notAFile();
+    void readIsCapped();
 };
 
 void TestConfigurationFile::roundTrip_data()
@@ -257,6 +269,82 @@ void TestConfigurationFile::fileErrors()
                  qPrintable(e.Message()));
     }
     QCOMPARE(ReadBytes(kept), QByteArray("old"));
+}
+
+// What the user named is not a file that can be read: the message says why,
+// in the system's words, and nothing waits for a pipe or reads a device.
+void TestConfigurationFile::notAFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing"
+                             << SystemReason("No such file or directory", "File not found.");
+#ifdef Q_OS_UNIX
+    QTest::newRow("a folder") << "folder" << "Is a directory";
+    QTest::newRow("a link to itself") << "loop" << "Too many levels of symbolic links";
+    QTest::newRow("no read permission") << "unreadable" << "Permission denied";
+    QTest::newRow("a named pipe nobody writes to") << "fifo" << "it is a named pipe (FIFO), not a file";
+    QTest::newRow("an endless device") << "/dev/zero" << "it is a device, not a file";
+    QTest::newRow("a link to an endless device") << "link to /dev/zero" << "it is a device, not a file";
+#endif
+}
+
+void TestConfigurationFile::notAFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QString path = dir.filePath("typical.qvx");
+#ifdef Q_OS_UNIX
+    if (kind == u"folder")
+        QVERIFY(QDir(dir.path()).mkdir("typical.qvx"));
+    else if (kind == u"loop")
+        QVERIFY(QFile::link(path, path));
+    else if (kind == u"unreadable") {
+        if (geteuid() == 0)
+            QSKIP("root reads any file");
+        SaveConfiguration(path, Typical(5, 0));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    } else if (kind == u"fifo")
+        QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    else if (kind == u"/dev/zero")
+        path = kind;
+    else if (kind == u"link to /dev/zero")
+        QVERIFY(QFile::link("/dev/zero", path));
+#endif
+    // Run aside, so that a read that waits fails the test instead of
+    // holding it up: after five seconds a writer comes and goes, which ends
+    // any wait for one.
+    auto load = std::async(std::launch::async, [path]() -> QString {
+        try {
+            LoadConfiguration(path);
+            return QStringLiteral("no error raised");
+        } catch (const EFileError& e) {
+            return e.Message();
+        }
+    });
+    bool waited = false;
+#ifdef Q_OS_UNIX
+    if (load.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        waited = true;
+        const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+    }
+#endif
+    const QString message = load.get();
+    QVERIFY2(!waited, "the read waited for a writer");
+    QCOMPARE(message, QStringLiteral("Cannot open file %1: %2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+// The read stops one byte past what the caller takes, whatever the file.
+void TestConfigurationFile::readIsCapped()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("twenty.txt");
+    QVERIFY(WriteBytes(path, "01234567890123456789"));
+    QCOMPARE(ReadRegularFile(path, 10), QByteArray("01234567890"));
+    QCOMPARE(ReadRegularFile(path, 20), QByteArray("01234567890123456789"));
 }
 
 QVX_TEST_MAIN(TestConfigurationFile)

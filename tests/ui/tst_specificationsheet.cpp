@@ -114,6 +114,7 @@ private slots:
     void drawingStaysInsideTheMargins_data();
     void drawingStaysInsideTheMargins();
     void pictureIsAbout45mm();
+    void labelsLinedUp();
     void failedSaveLeavesNothing_data();
     void failedSaveLeavesNothing();
 };
@@ -297,6 +298,29 @@ void TestSpecificationSheet::pictureIsAbout45mm()
     QVERIFY2(qAbs(red.right() + 1 - 756) <= 2, qPrintable(QString::number(red.right())));
     // Below the red band, inside the box: white.
     QCOMPARE(image.pixelColor(red.center().x(), red.bottom() + 88), QColor(Qt::white));
+}
+
+// The specification labels start at one left edge, the price's too, though
+// page 5 gives it a leading blank (" Reduced Rear Price").
+void TestSpecificationSheet::labelsLinedUp()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    WriteSpecificationPdf(pdf, TypicalRecord());
+    QVX_READ_PDF_OR_SKIP(pdf);
+    // pdftotext -bbox: one <word xMin="..." ...>text</word> per word.
+    const QString words = RunPdfTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const auto left = [&words](const QString& word) {
+        const QRegularExpression found(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>") + word +
+                                       QStringLiteral("</word>"));
+        const QRegularExpressionMatch match = found.match(words);
+        return match.hasMatch() ? match.captured(1).toDouble() : -1.0;
+    };
+    const double series = left(QStringLiteral("Series"));
+    QVERIFY2(series > 0, qPrintable(words));
+    for (const QString& label : {QStringLiteral("Directivity"), QStringLiteral("Reduced")})
+        QVERIFY2(qAbs(left(label) - series) < 0.5,
+                 qPrintable(QStringLiteral("%1 at %2 pt, Series at %3 pt").arg(label).arg(left(label)).arg(series)));
 }
 
 void TestSpecificationSheet::failedSaveLeavesNothing_data()

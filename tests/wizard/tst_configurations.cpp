@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QSettings>
 
 namespace {
 
@@ -58,6 +59,9 @@ private slots:
     void saveOnlyFromPageTwo();
     void pageThreeExplains();
     void droppedFileOpens();
+    void severalFilesOpenTheFirst();
+    void recentNamesShownAsTheyAre();
+    void recentFileGone();
     void openedUnderOtherSettings_data();
     void openedUnderOtherSettings();
 
@@ -330,6 +334,112 @@ void TestConfigurations::droppedFileOpens()
     QCOMPARE(FDriver->Caption(), QStringLiteral("QVX Part Number"));
     QCOMPARE(FDriver->Text("txtPartNumber"), QStringLiteral("QVX10M4-HSC10R-73"));
     QCOMPARE(FBoxes->Texts(), QStringList());
+}
+
+// Several files at once, from the command line or a drop: the first is
+// opened and one message names the rest.
+void TestConfigurations::severalFilesOpenTheFirst()
+{
+    Open();
+    const QString first = Write("typical.qvx", Typical);
+    const QString second = Write("second.qvx", Typical);
+    const QString notes = Write("notes.txt", Typical);
+    const QString notOpened = QStringLiteral("Only one configuration is opened at a time: the first one given, %1. "
+                                             "These were not opened:\n\n");
+    QVERIFY(FWindow->OpenConfigurationFiles({first, second, notes}));
+    QCOMPARE(FDriver->Caption(), QStringLiteral("QVX Part Number"));
+    QCOMPARE(FBoxes->Texts(), QStringList{notOpened.arg(QDir::toNativeSeparators(first)) +
+                                          QDir::toNativeSeparators(second) + u'\n' +
+                                          QDir::toNativeSeparators(notes)});
+    QCOMPARE(FBoxes->Boxes.first().Icon, QMessageBox::Information);
+
+    // Dropped: the configuration files first, in the order dropped.
+    FDriver->Click("btnBackToFourthPage");
+    FBoxes->Boxes.clear();
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(notes), QUrl::fromLocalFile(second), QUrl::fromLocalFile(first)});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(FWindow.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent dropped(QPointF(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(FWindow.get(), &dropped);
+    QCOMPARE(FDriver->Caption(), QStringLiteral("QVX Part Number"));
+    QCOMPARE(FBoxes->Texts(), QStringList{notOpened.arg(QDir::toNativeSeparators(second)) +
+                                          QDir::toNativeSeparators(first) + u'\n' +
+                                          QDir::toNativeSeparators(notes)});
+
+    // One file: no message.
+    FBoxes->Boxes.clear();
+    QVERIFY(FWindow->OpenConfigurationFiles({first}));
+    QCOMPARE(FBoxes->Texts(), QStringList());
+}
+
+// File > Recent Configurations shows an "&" in a name as it is, not as the
+// next letter underlined.
+void TestConfigurations::recentNamesShownAsTheyAre()
+{
+    Open();
+    const QString path = Write("Smith & Sons.qvx", Typical);
+    QVERIFY(FWindow->OpenConfigurationFile(path));
+    QTest::qWait(0); // the recent files are remembered once the page is shown
+    auto* recent = FWindow->findChild<QMenu*>("mnuRecentConfigurations");
+    QCOMPARE(recent->actions().size(), 1);
+    const QString shown = QDir::toNativeSeparators(path);
+    QCOMPARE(recent->actions().first()->text(), "&1 " + QString(shown).replace("&", "&&"));
+    QCOMPARE(recent->actions().first()->iconText(), "1 " + shown); // the text as the menu shows it
+}
+
+// A recent file that is gone: the message says why, and offers to take it off
+// the list; a file that cannot be read for another reason is only reported.
+void TestConfigurations::recentFileGone()
+{
+    Open();
+    const QString path = Write("gone.qvx", Typical);
+    QVERIFY(FWindow->OpenConfigurationFile(path));
+    QTest::qWait(0);
+    FDriver->Click("btnBackToFourthPage");
+    FBoxes->Boxes.clear();
+    QVERIFY(QFile::remove(path));
+    auto* recent = FWindow->findChild<QMenu*>("mnuRecentConfigurations");
+    const QString question =
+        QStringLiteral("Cannot open file %1: %2.\n\nRemove it from the recent configurations?")
+            .arg(QDir::toNativeSeparators(path),
+                 SystemReason("No such file or directory", "File not found"));
+    // No: it stays.
+    FBoxes->Answer = QMessageBox::No;
+    recent->actions().first()->trigger();
+    QCOMPARE(FBoxes->Texts(), QStringList{question});
+    QCOMPARE(FBoxes->Boxes.first().Icon, QMessageBox::Question);
+    QCOMPARE(FBoxes->Boxes.first().Buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(recent->actions().size(), 1);
+    QCOMPARE(FDriver->Caption(), QStringLiteral("Select Azimuth Pattern"));
+    // Yes: off the list, and out of the settings.
+    FBoxes->Boxes.clear();
+    FBoxes->Answer = QMessageBox::Yes;
+    recent->actions().first()->trigger();
+    QCOMPARE(FBoxes->Texts(), QStringList{question});
+    QCOMPARE(recent->actions().size(), 0);
+    QVERIFY(!recent->isEnabled());
+    QCOMPARE(QSettings(QSettings::NativeFormat, QSettings::UserScope, "QVX", "QVX-Series PNB")
+                 .value("RecentConfigurations")
+                 .toStringList(),
+             QStringList());
+
+    // There, but not a configuration one can read: the error alone, and the
+    // entry stays.
+    const QString bad = Write("bad.qvx", Typical);
+    QVERIFY(FWindow->OpenConfigurationFile(bad));
+    QTest::qWait(0);
+    QVERIFY(WriteBytes(bad, "not JSON"));
+    FBoxes->Boxes.clear();
+    recent->actions().first()->trigger();
+    QCOMPARE(FBoxes->Boxes.size(), 1);
+    QCOMPARE(FBoxes->Boxes.first().Icon, QMessageBox::Critical);
+    QVERIFY2(FBoxes->Texts().first().startsWith(
+                 QStringLiteral("Cannot open the configuration %1: it is not a configuration file")
+                     .arg(QDir::toNativeSeparators(bad))),
+             qPrintable(FBoxes->Texts().first()));
+    QCOMPARE(recent->actions().size(), 1);
 }
 
 void TestConfigurations::openedUnderOtherSettings_data()

@@ -42,12 +42,15 @@ private slots:
         FAnswer.clear();
         FPrinted.clear();
         FPrint = true;
+        FPaperChosen = QPageSize::Custom;
         TFileDialog::SetAnswerer([this](const TFileDialog::TAsked& asked) {
             FAsked << asked;
             return FAnswer;
         });
         TPrintDialog::SetAnswerer([this](QPrinter& printer) {
             FPrinterPaper = printer.pageLayout().pageSize().id();
+            if (FPaperChosen != QPageSize::Custom)
+                printer.setPageSize(QPageSize(FPaperChosen));
             if (FPrint)
                 printer.setOutputFileName(FPrinted); // the print goes to a PDF file
             return FPrint;
@@ -103,6 +106,7 @@ private:
     QString FPrinted;
     bool FPrint = true;
     QPageSize::PageSizeId FPrinterPaper = QPageSize::Custom;
+    QPageSize::PageSizeId FPaperChosen = QPageSize::Custom; // in the print dialog, unless Custom
 };
 
 // The texts the sheet and the copy commands add to page 5's: the channels
@@ -302,40 +306,52 @@ void TestSheet::importedPricesNamed()
              qPrintable(text));
 }
 
+// Export (Ctrl+E) and a print to a PDF file (Ctrl+P) write alike: a write
+// that fails names the file and the reason, and leaves the folder, and any
+// earlier file there, as they were.
 void TestSheet::failedExportChangesNothing_data()
 {
+    QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a folder in the way") << "folder.pdf"
-                                         << "Filename refers to a directory";
-    // The reason is the system's own; Windows words it otherwise (the box
-    // adds no second full stop).
-    QTest::newRow("folder missing") << "gone/sheet.pdf"
-                                    << SystemReason("No such file or directory", "Path not found");
+    for (const auto& [key, command] : {std::pair{Qt::Key_E, "export"}, std::pair{Qt::Key_P, "print to file"}}) {
+        QTest::addRow("%s, a folder in the way", command) << key << "folder.pdf"
+                                                          << "Filename refers to a directory";
+        // The reason is the system's own; Windows words it otherwise (the box
+        // adds no second full stop).
+        QTest::addRow("%s, folder missing", command)
+            << key << "gone/sheet.pdf" << SystemReason("No such file or directory", "Path not found");
 #ifdef QVX_HAS_FILE_SIZE_LIMIT
-    QTest::newRow("full disk") << "sheet.pdf"
-                               << "File too large";
+        QTest::addRow("%s, full disk", command) << key << "sheet.pdf"
+                                                << "File too large";
 #endif
+    }
 }
 
 void TestSheet::failedExportChangesNothing()
 {
+    QFETCH(Qt::Key, key);
     QFETCH(QString, name);
     QFETCH(QString, reason);
     OpenTypical();
     FAnswer = FProgram->Path(name);
+    FPrinted = FAnswer;
     if (name == u"folder.pdf")
         QVERIFY(QDir().mkpath(FAnswer));
+    // An earlier sheet of more than the disk takes now.
+    const QByteArray earlier = "%PDF-1.4 the earlier sheet " + QByteArray(8000, 'x');
+    if (name == u"sheet.pdf")
+        QVERIFY(WriteBytes(FAnswer, earlier));
     const QString folder = QFileInfo(FAnswer).absolutePath();
     const QStringList before =
         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     {
 #ifdef QVX_HAS_FILE_SIZE_LIMIT
         std::unique_ptr<TFileSizeLimit> full;
-        if (QByteArray(QTest::currentDataTag()) == "full disk")
+        if (QByteArray(QTest::currentDataTag()).endsWith("full disk"))
             full = std::make_unique<TFileSizeLimit>(4096);
 #endif
-        Press(Qt::Key_E);
+        Press(key);
     }
     QCOMPARE(FBoxes->Boxes.size(), 1);
     QCOMPARE(FBoxes->Boxes.first().Icon, QMessageBox::Critical);
@@ -344,10 +360,13 @@ void TestSheet::failedExportChangesNothing()
                                               .arg(QDir::toNativeSeparators(FAnswer), reason)});
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              before);
+    if (name == u"sheet.pdf")
+        QCOMPARE(ReadBytes(FAnswer), earlier);
     QCOMPARE(FDriver->Caption(), QStringLiteral("QVX Part Number"));
     QCOMPARE(FDriver->Text("txtPartNumber"), QStringLiteral("QVX10M4-HSC10R-73"));
     QCOMPARE(FDriver->Text("txtPrice"), QStringLiteral("$28,400.00"));
     QVERIFY(Action("actExportSpecification")->isEnabled());
+    QVERIFY(Action("actPrintSpecification")->isEnabled());
 }
 
 void TestSheet::cancelChangesNothing()
@@ -387,6 +406,14 @@ void TestSheet::printTypicalRun()
           QStringLiteral("Combined peak power: 130.151 kW"),
           QStringLiteral("List prices as delivered")})
         QVERIFY2(text.contains(item), qPrintable(QStringLiteral("%1 not in: %2").arg(item, text)));
+
+    // Other paper chosen in the dialog: the file is on that paper.
+    FPaperChosen = QPageSize::A4;
+    FPrinted = FProgram->Path(QStringLiteral("printed-a4.pdf"));
+    Press(Qt::Key_P);
+    QCOMPARE(FBoxes->Texts(), QStringList());
+    QCOMPARE(PdfInfo(FPrinted, QStringLiteral("Page size:")), QStringLiteral("595 x 842 pts (A4)"));
+    QVERIFY2(PdfText(FPrinted).contains(QStringLiteral("QVX10M4-HSC10R-73")), qPrintable(PdfText(FPrinted)));
 }
 
 void TestSheet::copyCommands()
