@@ -131,6 +131,10 @@ public:
 
     void Run()
     {
+        // One edit for the whole document: outside an edit block the cursor
+        // lays out the paragraph it is in after every insertion, which made a
+        // paragraph of many runs take time growing with its square.
+        FCursor.beginEditBlock();
         // Skip to the opening brace of the document.
         while (FPos < FIn.size() && FIn[FPos] != '{')
             ++FPos;
@@ -139,6 +143,7 @@ public:
         FlushRun();
         if (!FBreakPending)
             ApplyParagraph();
+        FCursor.endEditBlock();
     }
 
 private:
