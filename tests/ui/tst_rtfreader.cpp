@@ -105,6 +105,8 @@ private slots:
     void randomInput();
     void layoutWhileReading_data();
     void layoutWhileReading();
+    void longLists_data();
+    void longLists();
 };
 
 void TestRtfReader::programDocuments_data()
@@ -452,6 +454,41 @@ void TestRtfReader::layoutWhileReading()
     // laid its paragraph out 2000 times.
     QCOMPARE_LE(layout->Changes, 3);
     QCOMPARE(layout->BlockRects, 0);
+}
+
+// Qt marks every item of a list changed whenever one is added, so one list of
+// n items cost time growing with n squared: a list ends after 1000 items and
+// the next item starts another.
+void TestRtfReader::longLists_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<int>("style");
+
+    QTest::newRow("bullets") << QByteArray("{\\pntext\\bullet\\tab}{\\*\\pn\\pnlvlblt}item\\par ")
+                             << int(QTextListFormat::ListDisc);
+    QTest::newRow("numbered") << QByteArray("{\\*\\pn\\pnlvlbody}item\\par ")
+                              << int(QTextListFormat::ListDecimal);
+}
+
+void TestRtfReader::longLists()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(int, style);
+    QTextDocument doc;
+    ReadRtf("{\\rtf1 " + item.repeated(2500) + "}", doc);
+    QCOMPARE(doc.blockCount(), 2500);
+    QList<int> sizes;
+    const QTextList* list = nullptr;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        QVERIFY(block.textList());
+        if (block.textList() != list) {
+            list = block.textList();
+            QCOMPARE(int(list->format().style()), style);
+            sizes << 0;
+        }
+        ++sizes.last();
+    }
+    QCOMPARE(sizes, (QList<int>{1000, 1000, 500}));
 }
 
 QVX_GUI_TEST_MAIN(TestRtfReader)
