@@ -98,17 +98,10 @@ const TInputClass Classes[] = {
      [](int n) { return "{\\rtf1{\\fonttbl{\\f0 " + QByteArray(n, 'N') + ";}}\\f0 x}"; }},
 };
 
-// Best of three, in milliseconds.
-template <typename F> double Time(F&& run)
+// Milliseconds since the timer started.
+double Ms(const QElapsedTimer& timer)
 {
-    double best = std::numeric_limits<double>::max();
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
+    return timer.nsecsElapsed() / 1e6;
 }
 
 } // namespace
@@ -129,16 +122,22 @@ int main(int argc, char** argv)
         for (int step = 0; step < 5; ++step) {
             const QByteArray input = c.Make(c.BaseCount << step);
             const double kb = input.size() / 1024.0;
-            QTextDocument doc;
-            const double read = Time([&] { ReadRtf(input, doc); });
-            const double layout = Time([&] {
-                QTextDocument laid;
-                ReadRtf(input, laid);
-                laid.setTextWidth(300);
-                (void)laid.size();
-            }) - read;
+            // Best of five: other programs share the cores.
+            double read = std::numeric_limits<double>::max();
+            double layout = read;
+            for (int round = 0; round < 5; ++round) {
+                QTextDocument doc;
+                QElapsedTimer timer;
+                timer.start();
+                ReadRtf(input, doc);
+                read = std::min(read, Ms(timer));
+                timer.restart();
+                doc.setTextWidth(300);
+                (void)doc.size();
+                layout = std::min(layout, Ms(timer));
+            }
             const double readPerKb = read * 1000 / kb;
-            const double layoutPerKb = std::max(layout, 0.0) * 1000 / kb;
+            const double layoutPerKb = layout * 1000 / kb;
             std::printf("%-22s %9lld %10.2f %10.2f %12.1f %12.1f\n", c.Name,
                         static_cast<long long>(input.size()), read, layout, readPerKb, layoutPerKb);
             if (step == 0) {
