@@ -12,7 +12,9 @@ ctest --output-on-failure -j "$(nproc)" "$@"
 
 # The same suite once more with AddressSanitizer and UndefinedBehaviorSanitizer:
 # any report fails the test that made it. Leaks inside third-party libraries
-# only are suppressed (tests/lsan.supp).
+# only are suppressed (tests/lsan.supp). Full unwinding on every allocation
+# gives whole leak stacks, and the D-Bus entry there matches by function name;
+# the fuzz targets unwind fast, for speed (tools/fuzz.sh).
 qvx_build "$QVX_ROOT/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQVX_SANITIZE=ON -DQVX_BUILD_BENCH=OFF
 ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \

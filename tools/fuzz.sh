@@ -48,12 +48,10 @@ run_target() {
   local before
   before=$(ls "$build/artifacts" | grep -c "^$t-" || true)
   # libFuzzer stops at the first crash, so a target reports 0 or 1.
-  # tests/lsan.supp names the leaking functions inside third-party libraries,
-  # and only full unwinding gives their frames names. It slows a target about
-  # tenfold, so only the one that lays text out through fontconfig gets it.
-  local unwind=
-  [ "$t" = fuzz_rtfreader ] && unwind=:fast_unwind_on_malloc=0
-  ASAN_OPTIONS=$ASAN_OPTIONS$unwind "$build/fuzz/$t" "$corpus" "$QVX_ROOT/fuzz/corpus/$t" \
+  # Allocation stacks come from the fast unwinder (frame pointers): full
+  # unwinding on every allocation made fuzz_rtfreader ten times slower, and
+  # tests/lsan.supp needs no frame below the allocating library.
+  "$build/fuzz/$t" "$corpus" "$QVX_ROOT/fuzz/corpus/$t" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
     ${QVX_FUZZ_RUNS:+-runs=$QVX_FUZZ_RUNS} -print_final_stats=1 -close_fd_mask=1 -artifact_prefix="$build/artifacts/$t-" \
     >"$logs/$t.log" 2>&1 || true

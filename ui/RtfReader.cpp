@@ -39,6 +39,10 @@ constexpr qint64 MaxParameter = 2147483647;
 constexpr int MaxWordLength = 32;
 // Indents and spacings, in twips (22 inches).
 constexpr int MaxTwips = 31680;
+// Items of one list. Qt marks every item of a list changed whenever one is
+// added, so one longer list would take time growing with the square of its
+// length; past this a new list starts (a numbered one counts from 1 again).
+constexpr int MaxListItems = 1000;
 
 // Windows-1252 where it differs from Latin-1 (0x80..0x9F).
 constexpr char16_t Cp1252High[32] = {
@@ -131,6 +135,10 @@ public:
 
     void Run()
     {
+        // One edit for the whole document: outside an edit block the cursor
+        // lays out the paragraph it is in after every insertion, which made a
+        // paragraph of many runs take time growing with its square.
+        FCursor.beginEditBlock();
         // Skip to the opening brace of the document.
         while (FPos < FIn.size() && FIn[FPos] != '{')
             ++FPos;
@@ -139,6 +147,7 @@ public:
         FlushRun();
         if (!FBreakPending)
             ApplyParagraph();
+        FCursor.endEditBlock();
     }
 
 private:
@@ -670,15 +679,17 @@ private:
                                                  ? QTextListFormat::ListDisc
                                                  : QTextListFormat::ListDecimal;
         const QTextBlock block = FCursor.block();
-        if (FList && block.previous().isValid() && block.previous().textList() == FList &&
-            FList->format().style() == style) {
+        if (FList && FListItems < MaxListItems && block.previous().isValid() &&
+            block.previous().textList() == FList && FList->format().style() == style) {
             FList->add(block);
+            ++FListItems;
             return;
         }
         QTextListFormat list;
         list.setStyle(style);
         list.setIndent(0);
         FList = FCursor.createList(list);
+        FListItems = 1;
     }
 
     // The innermost group's state; after the document's closing brace, the
@@ -729,6 +740,7 @@ private:
     TCharProps FRunProps;
     bool FBreakPending = false;
     QTextList* FList = nullptr;
+    int FListItems = 0; // in FList
 
     QHash<int, TFontDef> FFonts;
     int FDefaultFont = 0;

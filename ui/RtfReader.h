@@ -19,9 +19,10 @@ class QTextDocument;
 // characters in the input are ignored, as is anything after the closing brace
 // of the document.
 //
-// Any input is safe: malformed documents give what could be read of them.
-// Input that does not start with "{\rtf" is shown as plain text, one byte
-// per character.
+// Any input is safe: malformed documents give what could be read of them,
+// in time growing linearly with the input (a list ends after 1000 items, the
+// next item starting another). Input that does not start with "{\rtf" is
+// shown as plain text, one byte per character.
 void ReadRtf(const QByteArray& rtf, QTextDocument& doc);
 
 // The program's own RTF documents (ui/texts/*.rtf), by file name, e.g.

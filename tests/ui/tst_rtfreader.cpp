@@ -57,6 +57,29 @@ QByteArray Rtf(const char* text)
     return QByteArray(text);
 }
 
+// A document layout that only counts what the document asks of it.
+class TCountingLayout : public QAbstractTextDocumentLayout
+{
+public:
+    using QAbstractTextDocumentLayout::QAbstractTextDocumentLayout;
+    int Changes = 0;    // documentChanged
+    int BlockRects = 0; // blockBoundingRect: a block laid out on demand
+
+    void draw(QPainter*, const PaintContext&) override {}
+    int hitTest(const QPointF&, Qt::HitTestAccuracy) const override { return -1; }
+    int pageCount() const override { return 1; }
+    QSizeF documentSize() const override { return {}; }
+    QRectF frameBoundingRect(QTextFrame*) const override { return {}; }
+    QRectF blockBoundingRect(const QTextBlock&) const override
+    {
+        ++const_cast<TCountingLayout*>(this)->BlockRects;
+        return {};
+    }
+
+protected:
+    void documentChanged(int, int, int) override { ++Changes; }
+};
+
 } // namespace
 
 class TestRtfReader : public QObject
@@ -80,6 +103,10 @@ private slots:
     void malformed_data();
     void malformed();
     void randomInput();
+    void layoutWhileReading_data();
+    void layoutWhileReading();
+    void longLists_data();
+    void longLists();
 };
 
 void TestRtfReader::programDocuments_data()
@@ -388,6 +415,80 @@ void TestRtfReader::randomInput()
         doc.setTextWidth(200);
         QVERIFY2(doc.documentLayout()->documentSize().height() >= 0, rtf.toHex().constData());
     }
+}
+
+// A label's document already has a layout when it gets its text. The reader
+// hands the whole document over in one change: laying out the paragraph after
+// every run made a paragraph of n runs cost n times its own layout.
+void TestRtfReader::layoutWhileReading_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<int>("blocks");
+
+    QTest::newRow("2000 runs in one paragraph")
+        << QByteArray("{\\rtf1 ") + QByteArray("{\\b x}y").repeated(1000) + "}" << 1;
+    QTest::newRow("500 paragraphs")
+        << QByteArray("{\\rtf1 ") + QByteArray("a\\par ").repeated(500) + "}" << 500;
+    QTest::newRow("300 bullets")
+        << QByteArray("{\\rtf1 ") +
+               QByteArray("{\\pntext\\bullet\\tab}{\\*\\pn\\pnlvlblt}item\\par ").repeated(300) +
+               "}"
+        << 300;
+    QTest::newRow("program text") << ProgramText("page2_instructions.rtf") << 4;
+}
+
+void TestRtfReader::layoutWhileReading()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(int, blocks);
+    QTextDocument doc;
+    doc.setPlainText("earlier text");
+    auto* layout = new TCountingLayout(&doc);
+    doc.setDocumentLayout(layout);
+    layout->Changes = 0;
+    layout->BlockRects = 0;
+    ReadRtf(rtf, doc);
+    QCOMPARE(doc.blockCount(), blocks);
+    // A few changes whatever the size (clearing the old text takes two), and
+    // no block laid out while reading: the first row took 2004 changes and
+    // laid its paragraph out 2000 times.
+    QCOMPARE_LE(layout->Changes, 3);
+    QCOMPARE(layout->BlockRects, 0);
+}
+
+// Qt marks every item of a list changed whenever one is added, so one list of
+// n items cost time growing with n squared: a list ends after 1000 items and
+// the next item starts another.
+void TestRtfReader::longLists_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<int>("style");
+
+    QTest::newRow("bullets") << QByteArray("{\\pntext\\bullet\\tab}{\\*\\pn\\pnlvlblt}item\\par ")
+                             << int(QTextListFormat::ListDisc);
+    QTest::newRow("numbered") << QByteArray("{\\*\\pn\\pnlvlbody}item\\par ")
+                              << int(QTextListFormat::ListDecimal);
+}
+
+void TestRtfReader::longLists()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(int, style);
+    QTextDocument doc;
+    ReadRtf("{\\rtf1 " + item.repeated(2500) + "}", doc);
+    QCOMPARE(doc.blockCount(), 2500);
+    QList<int> sizes;
+    const QTextList* list = nullptr;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        QVERIFY(block.textList());
+        if (block.textList() != list) {
+            list = block.textList();
+            QCOMPARE(int(list->format().style()), style);
+            sizes << 0;
+        }
+        ++sizes.last();
+    }
+    QCOMPARE(sizes, (QList<int>{1000, 1000, 500}));
 }
 
 QVX_GUI_TEST_MAIN(TestRtfReader)
