@@ -56,6 +56,8 @@ private slots:
     void replayStops_data();
     void replayStops();
     void badFileLeavesTheWizard();
+    void stoppedReplayLeavesNoEarlierOrder_data();
+    void stoppedReplayLeavesNoEarlierOrder();
     void saveOnlyFromPageTwo();
     void pageThreeExplains();
     void droppedFileOpens();
@@ -177,23 +179,23 @@ void TestConfigurations::replayStops_data()
     const QString stopped = QStringLiteral("typical.qvx could be opened only up to this page, \"%1\": %2");
     QTest::newRow("unchanged") << "" << "QVX Part Number" << "";
     QTest::newRow("channel gone") << "channel" << "Select Channels"
-                                  << stopped.arg("Select Channels", "channel 8 is no longer in uschannels.tbl.");
+                                  << stopped.arg("Select Channels", "channel: '8' is no longer in uschannels.tbl.");
     QTest::newRow("range too wide") << "range" << "Select Channels"
-                                    << stopped.arg("Select Channels", "the range is no longer within 30 MHz.");
+                                    << stopped.arg("Select Channels", "channels: '7, 8, 9' are no longer within 30 MHz.");
     QTest::newRow("power row no longer valid") << "power" << "Calculate Total Peak Power"
                                                << stopped.arg("Calculate Total Peak Power",
-                                                              "the channel powers are not complete for the page's rules.");
+                                                              "channel 9, Digital Average Power: 'five' is not a number.");
     QTest::newRow("antenna gone") << "antenna" << "Select Antenna"
-                                  << stopped.arg("Select Antenna", "the antenna QVX10 Medium Horizontal is no longer in Antennas.tbl.");
+                                  << stopped.arg("Select Antenna", "antenna: 'QVX10 Medium Horizontal' is no longer in Antennas.tbl.");
     QTest::newRow("antenna too weak") << "rating" << "Select Antenna"
-                                      << stopped.arg("Select Antenna", "the antenna QVX10 Medium Horizontal can no longer carry "
-                                                                       "the channels (Rated 100 kW peak; 130.151 kW needed).");
+                                      << stopped.arg("Select Antenna", "antenna: 'QVX10 Medium Horizontal' can no longer carry "
+                                                                       "the channels (Rated 100 kW peak; 130.151 kW needed)");
     QTest::newRow("pattern no longer allowed") << "pattern" << "Select Azimuth Pattern"
                                                << stopped.arg("Select Azimuth Pattern",
-                                                              "the pattern C10R is no longer offered for the antenna QVX10 Medium Horizontal.");
+                                                              "pattern: 'C10R' is no longer offered for the antenna QVX10 Medium Horizontal.");
     QTest::newRow("price changed") << "price" << "QVX Part Number"
                                    << "The data tables have changed since typical.qvx was saved:\n\n"
-                                      "Reduced Rear Price: saved $28,400.00, now $28,600.00";
+                                      "Price: saved 28400.00, now 28600.00";
 }
 
 void TestConfigurations::replayStops()
@@ -235,10 +237,40 @@ void TestConfigurations::badFileLeavesTheWizard()
     const QString bad = Write("bad.qvx", QByteArray(Typical).replace("\"formatVersion\": 1", "\"formatVersion\": 3"));
     QVERIFY(!FWindow->OpenConfigurationFile(bad));
     QCOMPARE(FBoxes->Texts(), QStringList{QStringLiteral("Cannot open the configuration %1: it has format version 3; "
-                                                         "this program reads version 1.")
+                                                         "this program reads versions 1 to 2.")
                                               .arg(QDir::toNativeSeparators(bad))});
     QCOMPARE(FDriver->Caption(), QStringLiteral("Select Antenna"));
     QCOMPARE(FDriver->AntennaGrid()->Row(), 5);
+}
+
+// A configuration that stops short replaces the earlier one: closing then
+// writes no item of the configuration opened before it.
+void TestConfigurations::stoppedReplayLeavesNoEarlierOrder_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("stops on page 1") << QByteArray("[\"7\", \"8\", \"9\"]") << QByteArray("[\"7\", \"99\"]")
+                                     << "Select Channels";
+    QTest::newRow("stops on page 4") << QByteArray("\"pattern\": \"C10R\"") << QByteArray("\"pattern\": \"NOPE\"")
+                                     << "Select Azimuth Pattern";
+}
+
+void TestConfigurations::stoppedReplayLeavesNoEarlierOrder()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QString, caption);
+    Open();
+    QVERIFY(FWindow->OpenConfigurationFile(Write("typical.qvx", Typical)));
+    QCOMPARE(FDriver->Text("txtPartNumber"), QStringLiteral("QVX10M4-HSC10R-73"));
+    QVERIFY(!FWindow->OpenConfigurationFile(Write("short.qvx", QByteArray(Typical).replace(from, to))));
+    QCOMPARE(FDriver->Caption(), caption);
+    QCOMPARE(FDriver->Text("txtPartNumber"), QString());
+    FWindow->close();
+    const QList<QByteArray> lines = ReadBytes(FProgram->Path("kestro.rur")).split('\n');
+    QCOMPARE(lines.size(), 16); // fifteen lines, each ended by CR LF
+    QCOMPARE(lines[14], QByteArray("1=1|each||||\r"));
 }
 
 void TestConfigurations::saveOnlyFromPageTwo()
