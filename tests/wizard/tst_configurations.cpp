@@ -3,6 +3,7 @@
 
 #include "exchange/ConfigurationFile.h"
 #include "ui/FileDialog.h"
+#include "TypicalRun.h"
 #include "WizardDriver.h"
 
 #include <QAction>
@@ -16,11 +17,11 @@
 
 namespace {
 
-// The typical run as a file, written by hand (tests/data/typical.qvx): US channels 7 to 9, one analog
-// channel of 20000 W at 15 % aural and two digital ones of 5000 W (130.151 kW
-// combined: (sqrt(21428.57) + 2 sqrt(11489.68))^2 / 1000), the medium horizontal QVX10 (reduced rear 26800, standard tilt
-// 0.75), pattern C10R, tilt raised to 1.00 (code 4, 1600 more).
-const QByteArray Typical = ReadBytes(QStringLiteral(QVX_SOURCE_DIR "/tests/data/typical.qvx"));
+// The typical run as a file, written by hand (TypicalRun.h): 130.151 kW
+// combined, (sqrt(21428.57) + 2 sqrt(11489.68))^2 / 1000; the medium
+// horizontal QVX10 (reduced rear 26800, standard tilt 0.75), pattern C10R,
+// tilt raised to 1.00 (code 4, 1600 more).
+const QByteArray Typical = ReadBytes(TypicalConfigurationFile());
 
 struct TSummary
 {
@@ -133,13 +134,7 @@ void TestConfigurations::saveAndReopen()
             FDriver->CheckChannel(row);
     }
     FDriver->Click("btnNextToSecondPage");
-    FDriver->ChooseFormat(1, QStringLiteral("Analog"));
-    FDriver->TypePower(3, 1, QStringLiteral("20000"));
-    FDriver->TypePower(4, 1, QStringLiteral("15"));
-    for (int row : {2, 3}) {
-        FDriver->ChooseFormat(row, QStringLiteral("Digital"));
-        FDriver->TypePower(5, row, QStringLiteral("5000"));
-    }
+    TypicalRun::EnterPowers(*FDriver);
     FDriver->Click("btnNextToThirdPage");
     FDriver->HighlightAntenna(3);
     FDriver->Click("btnNextToFourthPage");

@@ -3,6 +3,7 @@
 // commands, and the menu items that offer them on page 5 only.
 
 #include "../ui/SheetPdf.h"
+#include "TypicalRun.h"
 #include "WizardDriver.h"
 
 #include "ui/FileDialog.h"
@@ -18,11 +19,10 @@
 
 namespace {
 
-// The typical run as a configuration file, written by hand (tests/data/typical.qvx): US channels 7 to
-// 9, one analog channel of 20000 W at 15 % aural and two digital ones of
-// 5000 W (130.151 kW combined), the medium horizontal QVX10 (reduced rear
-// 26800, standard tilt 0.75), pattern C10R, tilt raised to 1.00 (1600 more).
-const QByteArray Typical = ReadBytes(QStringLiteral(QVX_SOURCE_DIR "/tests/data/typical.qvx"));
+// The typical run as a configuration file (TypicalRun.h): 130.151 kW
+// combined, the medium horizontal QVX10 (reduced rear 26800, standard tilt
+// 0.75), pattern C10R, tilt raised to 1.00 (1600 more).
+const QByteArray Typical = ReadBytes(TypicalConfigurationFile());
 
 const char* const SheetActions[] = {"actExportSpecification", "actPrintSpecification",
                                     "actCopyPartNumber", "actCopySummary"};
