@@ -8,6 +8,7 @@
 #include "ui/MessageBox.h"
 #include "ui/ImpGrid.h"
 #include "ui/ProgramFont.h"
+#include "ui/ProgramStyle.h"
 #include "ui/splash.h"
 #include "wizard/AntennaLogic.h"
 
@@ -107,6 +108,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
     setFixedSize(ClientWidth, ClientHeight);
     // The pages are laid out in pixels for the program's small font.
     setFont(ProgramFont());
+    // Focus marks that show, and a highlight that white text reads on.
+    UseProgramStyle();
     BuildFrame();
     RunHandler([this] { FormCreate(); });
     SyncNavigation();

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 
+#include <cmath>
+
 namespace {
 
 // Every accessibility event while it lives: its type, the object, and what
@@ -79,6 +81,59 @@ QString Name(QObject* object)
     return iface ? iface->text(QAccessible::Name) : QStringLiteral("<no interface>");
 }
 
+// The contrast ratio of two colours, from their relative luminance.
+double Contrast(const QColor& a, const QColor& b)
+{
+    const auto channel = [](double c) {
+        c /= 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const auto luminance = [&](const QColor& c) {
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QImage Picture(QWidget* widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// What the focus adds to a control's picture: the pixels that differ from
+// its picture without the focus, and the lowest contrast among them (each
+// against the same pixel without the focus).
+struct TFocusMark
+{
+    int Pixels = 0;
+    double LowestContrast = 0;
+    bool BlackAt(const QImage& focused, const QPoint& at) const { return focused.pixel(at) == qRgb(0, 0, 0); }
+};
+
+TFocusMark FocusMark(const QImage& focused, const QImage& unfocused)
+{
+    TFocusMark mark;
+    mark.LowestContrast = 21;
+    if (focused.size() != unfocused.size())
+        return mark;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
+                ++mark.Pixels;
+                mark.LowestContrast = std::min(
+                    mark.LowestContrast, Contrast(QColor(focused.pixel(x, y)), QColor(unfocused.pixel(x, y))));
+            }
+    return mark;
+}
+
+// Saves a picture for a person to look at, with QVX_SCREENSHOTS set.
+void Keep(const QImage& picture, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("QVX_SCREENSHOTS");
+    if (!folder.isEmpty())
+        picture.save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
 // The cell (dataRow, col) of a table as assistive technology sees it.
 QAccessibleInterface* TableCell(QAbstractItemView* view, int row, int col)
 {
@@ -112,6 +167,11 @@ private slots:
     void tabLeavesAntennaGrid();
     void aboutClosesWithEscape();
     void focusMarks();
+    void buttonFocusIsNotDefault();
+    void focusShownWithoutKeyboard();
+    void beamTiltDialogShowsFocus();
+    void selectionContrast_data();
+    void selectionContrast();
 
 private:
     QWidget* Focus() const { return QApplication::focusWidget(); }
@@ -623,6 +683,152 @@ void TestAccessibility::focusMarks()
     Shot(QStringLiteral("focus-page5-beamtilt-button"));
     Key(Qt::Key_Tab);
     Shot(QStringLiteral("focus-page5-series"));
+}
+
+// A push button with the focus looks different from the default button:
+// the focused Next differs from the unfocused default Next, and with Back
+// focused only Back carries the black ring.
+void TestAccessibility::buttonFocusIsNotDefault()
+{
+    Open();
+    ToPage(1);
+    QPushButton* next = FDriver->Button("btnNextToSecondPage");
+    QVERIFY(next->isEnabled() && next->isDefault());
+    QVERIFY(!next->hasFocus());
+    const QImage asDefault = Picture(next);
+    next->setFocus(Qt::TabFocusReason);
+    QVERIFY(next->hasFocus());
+    const QImage focused = Picture(next);
+    Keep(asDefault, QStringLiteral("next-default"));
+    Keep(focused, QStringLiteral("next-default-focused"));
+    const TFocusMark mark = FocusMark(focused, asDefault);
+    QVERIFY2(mark.Pixels >= 100, qPrintable(QString::number(mark.Pixels)));
+    QVERIFY2(mark.LowestContrast >= 3, qPrintable(QString::number(mark.LowestContrast)));
+    // The ring: 2 pixels wide, 3 inside the edge, in the middle of each side.
+    const int w = focused.width(), h = focused.height();
+    for (const QPoint at : {QPoint(3, h / 2), QPoint(4, h / 2), QPoint(w - 4, h / 2), QPoint(w / 2, 3),
+                            QPoint(w / 2, h - 4)}) {
+        QCOMPARE(QColor(focused.pixel(at)), QColor(Qt::black));
+        QVERIFY(QColor(asDefault.pixel(at)) != QColor(Qt::black));
+    }
+
+    // Page 2: with Back focused only Back carries the ring; Next, the
+    // default button, shows none.
+    ToPage(2);
+    QPushButton* back = FDriver->Button("btnBackToFirstPage");
+    QPushButton* next2 = FDriver->Button("btnNextToThirdPage");
+    QVERIFY(next2->isEnabled() && next2->isDefault());
+    const QImage backPlain = Picture(back);
+    back->setFocus(Qt::BacktabFocusReason);
+    QVERIFY(back->hasFocus());
+    const QImage backFocused = Picture(back);
+    const QImage nextPicture = Picture(next2);
+    Keep(backFocused, QStringLiteral("back-focused"));
+    Keep(nextPicture, QStringLiteral("next-while-back-focused"));
+    for (const QPoint at : {QPoint(3, h / 2), QPoint(w - 4, h / 2), QPoint(w / 2, 3)}) {
+        QCOMPARE(QColor(backFocused.pixel(at)), QColor(Qt::black));
+        QVERIFY(QColor(backPlain.pixel(at)) != QColor(Qt::black));
+        QVERIFY(QColor(nextPicture.pixel(at)) != QColor(Qt::black));
+    }
+}
+
+// The focus shows where the program put it, before any key: the market on
+// opening, and the check box of page 3; the mark stands out at 3:1.
+void TestAccessibility::focusShownWithoutKeyboard()
+{
+    Open();
+    auto* us = FDriver->Find<QRadioButton>(QStringLiteral("rgMarketItem0"));
+    QTRY_VERIFY(us->hasFocus());
+    QVERIFY(!FWindow->testAttribute(Qt::WA_KeyboardFocusChange));
+    const QImage focused = Picture(us);
+    FDriver->Find<QListWidget>(QStringLiteral("lbxChannels"))->setFocus(Qt::MouseFocusReason);
+    const QImage plain = Picture(us);
+    Keep(focused, QStringLiteral("us-focused"));
+    const TFocusMark mark = FocusMark(focused, plain);
+    QVERIFY2(mark.Pixels >= 40, qPrintable(QString::number(mark.Pixels)));
+    QVERIFY2(mark.LowestContrast >= 3, qPrintable(QString::number(mark.LowestContrast)));
+
+    ToPage(3);
+    auto* show = FDriver->Find<QCheckBox>(QStringLiteral("chkShowUncarried"));
+    const QImage showPlain = Picture(show);
+    show->setFocus(Qt::TabFocusReason);
+    const TFocusMark showMark = FocusMark(Picture(show), showPlain);
+    QVERIFY2(showMark.Pixels >= 40, qPrintable(QString::number(showMark.Pixels)));
+    QVERIFY2(showMark.LowestContrast >= 3, qPrintable(QString::number(showMark.LowestContrast)));
+}
+
+// The beam tilt dialog shows where its focus is: on the list as it opens,
+// on OK (its default button) after Tab.
+void TestAccessibility::beamTiltDialogShowsFocus()
+{
+    Open();
+    auto* dialog = new TfrmBeamTilt(FWindow.get());
+    const auto close = qScopeGuard([dialog] { delete dialog; });
+    dialog->SetCurrentBeamTilt(0.75);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto* list = dialog->findChild<QComboBox*>(QStringLiteral("cbxNewBeamTilt"));
+    auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("btnOK"));
+    QTRY_VERIFY(list->hasFocus());
+    const QImage listFocused = Picture(list);
+    Keep(dialog->grab().toImage(), QStringLiteral("beamtilt-open"));
+    const QImage okDefault = Picture(ok);
+    QTest::keyClick(list, Qt::Key_Tab);
+    QVERIFY(ok->hasFocus());
+    QVERIFY(ok->isDefault());
+    Keep(dialog->grab().toImage(), QStringLiteral("beamtilt-tab"));
+    const TFocusMark listMark = FocusMark(listFocused, Picture(list));
+    QVERIFY2(listMark.Pixels >= 100, qPrintable(QString::number(listMark.Pixels)));
+    QVERIFY2(listMark.LowestContrast >= 3, qPrintable(QString::number(listMark.LowestContrast)));
+    const TFocusMark okMark = FocusMark(Picture(ok), okDefault);
+    QVERIFY2(okMark.Pixels >= 100, qPrintable(QString::number(okMark.Pixels)));
+    QVERIFY2(okMark.LowestContrast >= 3, qPrintable(QString::number(okMark.LowestContrast)));
+}
+
+// White text on the highlight of the page-1 list, the page-3 row and the
+// page-4 caption reads at 4.5:1 at least, and the highlight is what the
+// selected item shows.
+void TestAccessibility::selectionContrast_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("view");
+    QTest::newRow("channel list") << 1 << "lbxChannels";
+    QTest::newRow("antenna row") << 3 << "grdAntennas";
+    QTest::newRow("pattern caption") << 4 << "lvPatterns";
+}
+
+void TestAccessibility::selectionContrast()
+{
+    QFETCH(int, page);
+    QFETCH(QString, view);
+    Open();
+    ToPage(page);
+    auto* list = FDriver->Find<QAbstractItemView>(view);
+    if (page == 1)
+        qobject_cast<QListWidget*>(list)->setCurrentRow(2);
+    if (page == 4)
+        FDriver->SelectPattern(FDriver->PatternNames().first());
+    const QModelIndex selected = list->selectionModel()->selectedIndexes().value(0);
+    QVERIFY(selected.isValid());
+    // Of a grid row, a cell of the data (the fixed column is never highlighted).
+    const QModelIndex current = selected.siblingAtColumn(std::min(3, list->model()->columnCount() - 1));
+    const QColor highlight = list->palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor text = list->palette().color(QPalette::Active, QPalette::HighlightedText);
+    QCOMPARE(text, QColor(Qt::white));
+    const double ratio = Contrast(highlight, text);
+    QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+    // The rendered item is painted in that highlight, with text as light.
+    const QImage shot = Picture(list->viewport());
+    const QRect item = list->visualRect(current).intersected(shot.rect());
+    int ground = 0, white = 0;
+    for (int y = item.top(); y <= item.bottom(); ++y)
+        for (int x = item.left(); x <= item.right(); ++x) {
+            const QRgb pixel = shot.pixel(x, y);
+            ground += pixel == highlight.rgb();
+            white += Contrast(QColor(pixel), highlight) >= 4.5 && qGray(pixel) > 200;
+        }
+    QVERIFY2(ground >= 30, qPrintable(QString::number(ground)));
+    QVERIFY2(white >= 3, qPrintable(QString::number(white)));
 }
 
 QVX_GUI_TEST_MAIN(TestAccessibility)
