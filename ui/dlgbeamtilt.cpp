@@ -1,6 +1,7 @@
 #include "ui/dlgbeamtilt.h"
 
 #include "ui/ProgramFont.h"
+#include "ui/ProgramAccessibility.h"
 #include "ui/ProgramStyle.h"
 
 #include <QComboBox>
@@ -34,6 +35,7 @@ TfrmBeamTilt::TfrmBeamTilt(QWidget* parent) : QDialog(parent)
     // A window of its own does not take the main window's font: it is set.
     setFont(ProgramFont());
     UseProgramStyle(); // its focus marks
+    UseProgramAccessibility(); // the list named by its caption
 
     txtCurrentBeamTilt = new QLineEdit(this);
     txtCurrentBeamTilt->setObjectName(QStringLiteral("txtCurrentBeamTilt"));

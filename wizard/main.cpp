@@ -8,9 +8,11 @@
 #include "ui/MessageBox.h"
 #include "ui/ImpGrid.h"
 #include "ui/ProgramFont.h"
+#include "ui/ProgramAccessibility.h"
 #include "ui/ProgramStyle.h"
 #include "ui/splash.h"
 #include "wizard/AntennaLogic.h"
+#include "wizard/ChannelLogic.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -110,6 +112,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
     setFont(ProgramFont());
     // Focus marks that show, and a highlight that white text reads on.
     UseProgramStyle();
+    UseProgramAccessibility();
     BuildFrame();
     RunHandler([this] { FormCreate(); });
     SyncNavigation();
@@ -217,6 +220,7 @@ QWidget* TfrmMain::BuildPage(int page)
         AddNavigationButtons(sheet, back, next, QStringLiteral("btnDisabledBack"),
                              QStringLiteral("btnNextToSecondPage"), QStringLiteral("&Next >>"));
         connect(next, &QPushButton::clicked, this, &TfrmMain::btnNextToSecondPageClick);
+        ShowRange(StartRangeMessage()); // again, now that Next exists: its description
         break;
     case 2:
         BuildPowerPage(sheet);

@@ -6,6 +6,7 @@
 
 #include "ui/EditGrid.h"
 #include "ui/MPLabel.h"
+#include "ui/ProgramAccessibility.h"
 #include "ui/ShownText.h"
 #include "ui/MessageBox.h"
 
@@ -72,15 +73,18 @@ void AnnounceCheck(QListWidget* list, QListWidgetItem* item)
     QAccessible::updateAccessibility(&event);
 }
 
-// A status text that changed: its name becomes the text, and an alert makes
-// a screen reader speak it although the focus is elsewhere.
-void AnnounceStatus(QWidget* status, const QString& text)
+// Why Next is unavailable, for assistive technology: the description of the
+// disabled button follows the range message.
+QString NextDescription(const TRangeMessage& message)
 {
-    status->setAccessibleName(text); // sends NameChanged
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent alert(status, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    switch (message.Colour) {
+    case TRangeColour::Blue:
+        return QString();
+    case TRangeColour::Red:
+        return QStringLiteral("Next is unavailable: the range is wider than 30 MHz");
+    default:
+        return QStringLiteral("Next is unavailable: no range has been selected");
+    }
 }
 
 } // namespace
@@ -183,6 +187,7 @@ void TfrmMain::BuildChannelPage(QWidget* page)
     lblRange->viewport()->setCursor(Qt::ArrowCursor);
     // Read as a status line: its name is the message, and each new message
     // is announced.
+    MarkAsStatus(lblRange);
     lblRange->setAccessibleDescription(MPLabel1->text().trimmed());
     panelLayout->addWidget(lblRange);
     ShowRange(StartRangeMessage());
@@ -197,6 +202,8 @@ void TfrmMain::ShowRange(const TRangeMessage& message)
     lblRange->insertPlainText(message.Text);
     if (changed)
         AnnounceStatus(lblRange, message.Text);
+    if (QPushButton* next = FNextButtons.value(0); next && next->accessibleDescription() != NextDescription(message))
+        next->setAccessibleDescription(NextDescription(message));
 }
 
 void TfrmMain::LoadChannelList(quint8 market)

@@ -70,6 +70,12 @@ void TfrmMain::BuildChannelPowerRows()
     ::BuildChannelPowerRows(FChannelTable, chosen, FChoices.Market, FSelectedChannelTable, FPowerRows);
     grdChannels->SetRows(FPowerRows.Rows());
     ShowPowerRows(1, FPowerRows.Rows());
+    // Assistive technology reads each row under its channel (the row
+    // headers are not shown).
+    QStringList channels;
+    for (int r = 1; r <= FPowerRows.Rows(); ++r)
+        channels << QStringLiteral("Channel %1").arg(grdChannels->Cell(1, r).toString());
+    grdChannels->setVerticalHeaderLabels(channels);
 }
 
 // The grid shows the rows: values, and locked cells read-only and grey.

@@ -5,6 +5,7 @@
 
 #include "ui/ImpGrid.h"
 #include "ui/MessageBox.h"
+#include "ui/ProgramAccessibility.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -54,6 +55,7 @@ void TfrmMain::BuildAntennaPage(QWidget* page)
     QFont bold = lblAvailableAntennas->font();
     bold.setBold(true);
     lblAvailableAntennas->setFont(bold);
+    MarkAsStatus(lblAvailableAntennas); // the count, announced as it changes
 
     grdAntennas = new TImpGrid(page);
     grdAntennas->setObjectName(QStringLiteral("grdAntennas"));
@@ -158,6 +160,7 @@ void TfrmMain::ShowMatchingAntennas(double minKw)
         FNavigation.SetNextEnabled(3, false);
         lblAvailableAntennas->setText(NoMatchingAntennasText());
         grdAntennas->setAccessibleName(lblAvailableAntennas->text());
+        AnnounceStatus(lblAvailableAntennas, lblAvailableAntennas->text());
         return;
     }
     if (n == 0) {
@@ -167,6 +170,7 @@ void TfrmMain::ShowMatchingAntennas(double minKw)
         FNavigation.SetNextEnabled(3, false);
         lblAvailableAntennas->setText(NoMatchingAntennasText());
         grdAntennas->setAccessibleName(lblAvailableAntennas->text());
+        AnnounceStatus(lblAvailableAntennas, lblAvailableAntennas->text());
         return;
     }
     const int previousRow = grdAntennas->Row();
@@ -189,6 +193,7 @@ void TfrmMain::ShowMatchingAntennas(double minKw)
     FNavigation.SetNextEnabled(3, true);
     lblAvailableAntennas->setText(AntennaCountText(n));
     grdAntennas->setAccessibleName(lblAvailableAntennas->text());
+    AnnounceStatus(lblAvailableAntennas, lblAvailableAntennas->text());
 }
 
 // The lines that cannot carry the power, from grid row firstRow on.

@@ -8,6 +8,7 @@
 #include "ui/EditGrid.h"
 #include "ui/ImpGrid.h"
 #include "ui/MessageBox.h"
+#include "ui/ProgramAccessibility.h"
 
 #include <QBuffer>
 #include <QFrame>
@@ -97,6 +98,7 @@ void TfrmMain::BuildPatternPage(QWidget* page)
     lblAvailablePatterns = NavyLabel(QString(), page, true);
     lblAvailablePatterns->setObjectName(QStringLiteral("lblAvailablePatterns"));
     lblAvailablePatterns->setGeometry(left, 8, width, 18);
+    MarkAsStatus(lblAvailablePatterns); // the count, announced as it changes
 
     const auto field = [&](const QString& caption, const QString& name, int top) {
         auto* label = new QLabel(caption, page);
@@ -165,6 +167,7 @@ void TfrmMain::ResetPatternDetails()
     txtDirectivity->clear();
     txtDescription->clear();
     lblAvailablePatterns->setText(PatternCountText(lvPatterns->count()));
+    AnnounceStatus(lblAvailablePatterns, lblAvailablePatterns->text());
     imgSelected->clear();
     FNavigation.SetNextEnabled(4, false);
 }

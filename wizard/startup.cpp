@@ -4,6 +4,7 @@
 #include "core/TxtTable.h"
 #include "ui/MessageBox.h"
 #include "ui/ProgramFont.h"
+#include "ui/ProgramAccessibility.h"
 #include "ui/ProgramStyle.h"
 #include "ui/splash.h"
 
@@ -53,6 +54,7 @@ std::unique_ptr<TProgram> StartProgram(std::chrono::milliseconds splashHold)
     SetLoadErrorReporter([](const QString& text) { TMessageBox::Error(text); });
     UseProgramFont(); // one font in every window
     UseProgramStyle(); // focus marks that show in every window
+    UseProgramAccessibility();
 
     // The splash picture, painted at once and held.
     auto splash = std::make_unique<TfrmSplash>(false);

@@ -172,6 +172,11 @@ private slots:
     void beamTiltDialogShowsFocus();
     void selectionContrast_data();
     void selectionContrast();
+    void channelItemsCheckable();
+    void powerRowHeadersNameChannels();
+    void listsNamedByLabel();
+    void beamTiltFieldReadOnly();
+    void noNamelessMarks();
 
 private:
     QWidget* Focus() const { return QApplication::focusWidget(); }
@@ -829,6 +834,106 @@ void TestAccessibility::selectionContrast()
         }
     QVERIFY2(ground >= 30, qPrintable(QString::number(ground)));
     QVERIFY2(white >= 3, qPrintable(QString::number(white)));
+}
+
+// Every channel of page 1 is a check box to assistive technology, ticked or
+// not.
+void TestAccessibility::channelItemsCheckable()
+{
+    Open();
+    auto* channels = FDriver->Find<QListWidget>(QStringLiteral("lbxChannels"));
+    FDriver->CheckChannel(5);
+    QAccessibleInterface* unticked = TableCell(channels, 4, 0);
+    QVERIFY(unticked);
+    QVERIFY(unticked->state().checkable);
+    QVERIFY(!unticked->state().checked);
+    QAccessibleInterface* ticked = TableCell(channels, 5, 0);
+    QVERIFY(ticked);
+    QVERIFY(ticked->state().checkable);
+    QVERIFY(ticked->state().checked);
+}
+
+// The rows of page 2 are headed by their channel, not by their number.
+void TestAccessibility::powerRowHeadersNameChannels()
+{
+    Open();
+    ToPage(2);
+    TEditGrid* grid = FDriver->PowerGrid();
+    QStringList heads;
+    for (int row = 0; row < 3; ++row) {
+        QAccessibleInterface* cell = TableCell(grid, row, 2);
+        QVERIFY(cell && cell->tableCellInterface());
+        const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->rowHeaderCells();
+        for (QAccessibleInterface* header : headers) {
+            heads << header->text(QAccessible::Name);
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(header));
+        }
+    }
+    QCOMPARE(heads, (QStringList{QStringLiteral("Channel 7"), QStringLiteral("Channel 8"),
+                                 QStringLiteral("Channel 9")}));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(grid);
+    QCOMPARE(iface->tableInterface()->rowDescription(1), QStringLiteral("Channel 8"));
+}
+
+// Drop-down lists are named by their caption whatever they show.
+void TestAccessibility::listsNamedByLabel()
+{
+    Open();
+    auto* dialog = new TfrmBeamTilt(FWindow.get());
+    const auto close = qScopeGuard([dialog] { delete dialog; });
+    auto* tilt = dialog->findChild<QComboBox*>(QStringLiteral("cbxNewBeamTilt"));
+    QCOMPARE(tilt->currentText(), QStringLiteral("0.25"));
+    QCOMPARE(Name(tilt), QStringLiteral("Select New Beam Tilt"));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(tilt);
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("0.25"));
+
+    QTest::mouseClick(FDriver->Find<QRadioButton>(QStringLiteral("rgSelectionTypeItem1")), Qt::LeftButton);
+    auto* begin = FDriver->Find<QComboBox>(QStringLiteral("cbxBegFrequency"));
+    begin->setCurrentIndex(3);
+    QVERIFY(!begin->currentText().isEmpty());
+    QCOMPARE(Name(begin), QStringLiteral("Beginning Frequency"));
+    QCOMPARE(Name(FDriver->Find<QComboBox>(QStringLiteral("cbxEndFrequency"))), QStringLiteral("Ending Frequency"));
+
+    QTest::mouseClick(FDriver->Find<QRadioButton>(QStringLiteral("rgSelectionTypeItem0")), Qt::LeftButton);
+    ToPage(2);
+    FDriver->ClickPowerCell(2, 1);
+    auto* format = qobject_cast<QComboBox*>(FDriver->PowerGrid()->ActiveEditor());
+    QVERIFY(format);
+    QCOMPARE(format->currentText(), QStringLiteral("Analog"));
+    QCOMPARE(Name(format), QStringLiteral("Format"));
+}
+
+// The beam tilt field takes no typing, and says so as the page's other
+// read-only fields do.
+void TestAccessibility::beamTiltFieldReadOnly()
+{
+    Open();
+    ToPage(5);
+    auto* field = FDriver->Find<TButtonEdit>(QStringLiteral("txtBeamTilt"));
+    const QAccessible::State state = QAccessible::queryAccessibleInterface(field)->state();
+    const QAccessible::State series =
+        QAccessible::queryAccessibleInterface(FDriver->Find<QLineEdit>(QStringLiteral("txtSeries")))->state();
+    QVERIFY(state.readOnly);
+    QCOMPARE(state.readOnly, series.readOnly);
+    QCOMPARE(state.editable, series.editable);
+    // Typing still changes nothing.
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("9"));
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(field->text(), FDriver->Text("txtBeamTilt"));
+    QVERIFY(!field->text().isEmpty());
+}
+
+// No control or text of page 5 is named by a bare mark.
+void TestAccessibility::noNamelessMarks()
+{
+    Open();
+    ToPage(5);
+    QStringList marks;
+    for (QLabel* label : FDriver->Find<QWidget>(QStringLiteral("TabSheet5"))->findChildren<QLabel*>())
+        if (label->isVisible() && Name(label).trimmed() == QStringLiteral("*"))
+            marks << label->objectName();
+    QCOMPARE(marks.size(), 0);
 }
 
 QVX_GUI_TEST_MAIN(TestAccessibility)

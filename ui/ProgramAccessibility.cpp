@@ -1,0 +1,104 @@
+#include "ui/ProgramAccessibility.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QVariant>
+
+namespace {
+
+const char* const StatusProperty = "qvxStatusLine";
+
+// A drop-down list named by its caption, its value what it shows. Its one
+// child is the list that drops down, as with the toolkit's own.
+class TAccessibleComboBox : public QAccessibleWidget
+{
+public:
+    explicit TAccessibleComboBox(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    int childCount() const override { return Combo()->view() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 && Combo()->view() ? QAccessible::queryAccessibleInterface(Combo()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == Combo()->view() ? 0 : -1;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return Combo()->currentText();
+        QString text = QAccessibleWidget::text(t); // Name: its own, or its label's
+        if (t == QAccessible::Name && text.isEmpty())
+            text = Combo()->currentText();
+        return text;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = Combo()->view() && Combo()->view()->isVisible();
+        state.editable = Combo()->isEditable();
+        return state;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name == showMenuAction() || name == pressAction())
+            Combo()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
+// A status line: its name is the message.
+class TAccessibleStatus : public QAccessibleWidget
+{
+public:
+    explicit TAccessibleStatus(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StatusBar) {}
+};
+
+QAccessibleInterface* ProgramFactory(const QString& className, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    if (widget->property(StatusProperty).toBool())
+        return new TAccessibleStatus(widget);
+    if (className == QLatin1String("QComboBox"))
+        return new TAccessibleComboBox(static_cast<QComboBox*>(widget));
+    return nullptr;
+}
+
+} // namespace
+
+void UseProgramAccessibility()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(&ProgramFactory);
+}
+
+void MarkAsStatus(QWidget* widget)
+{
+    UseProgramAccessibility();
+    widget->setProperty(StatusProperty, true);
+}
+
+void AnnounceStatus(QWidget* status, const QString& text)
+{
+    status->setAccessibleName(text); // sends NameChanged
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent alert(status, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
