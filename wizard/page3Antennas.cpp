@@ -20,6 +20,24 @@ const QColor Navy(0, 0, 128);
 const QColor EvenRow(240, 240, 240);
 const QColor Uncarried(110, 110, 110); // the text of the lines that cannot carry the power
 
+// The reason of the line the keyboard stands on, when it cannot carry the
+// power and the grid has the focus, as a tool tip below the line.
+void ShowUncarriedReason(TImpGrid* grid, const QModelIndex& current)
+{
+    const QString reason = grid->DisabledRowReason(current.row());
+    if (reason.isEmpty() || !grid->hasFocus()) {
+        if (QToolTip::isVisible())
+            QToolTip::hideText();
+        return;
+    }
+    grid->scrollTo(current);
+    QRect line = grid->visualRect(current);
+    line.setLeft(0);
+    line.setRight(grid->viewport()->width() - 1);
+    QToolTip::showText(grid->viewport()->mapToGlobal(line.bottomLeft() + QPoint(8, 2)), reason,
+                       grid->viewport(), line);
+}
+
 // Calls a function for every tool tip event of a widget.
 class TToolTipFilter : public QObject
 {
@@ -38,6 +56,14 @@ public:
 private:
     std::function<bool(QHelpEvent*)> FShow;
 };
+
+QStringList UncarriedReasons(const QList<TUncarriedAntenna>& uncarried)
+{
+    QStringList reasons;
+    for (const TUncarriedAntenna& antenna : uncarried)
+        reasons << antenna.Reason;
+    return reasons;
+}
 
 } // namespace
 
@@ -93,13 +119,11 @@ void TfrmMain::BuildAntennaPage(QWidget* page)
         RunHandler([this] { ShowMatchingAntennas(FCombinedPower); });
         SyncNavigation();
     });
-    // Lines that cannot carry the power are never highlighted.
+    // Lines that cannot carry the power are never highlighted (the grid sees
+    // to that), but the keyboard reaches them: its reason shows at once, as
+    // the mouse's tool tip would.
     connect(grdAntennas->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current, const QModelIndex& previous) {
-                const int n = int(FAntennaTable.RowCount());
-                if (n > 0 && current.row() > n)
-                    grdAntennas->SetRow(previous.row() >= 1 && previous.row() <= n ? previous.row() : n);
-            });
+            [this](const QModelIndex& current) { ShowUncarriedReason(grdAntennas, current); });
     grdAntennas->viewport()->installEventFilter(new TToolTipFilter(grdAntennas, [this](QHelpEvent* event) {
         const int row = grdAntennas->rowAt(event->pos().y());
         const qsizetype k = row - FAntennaTable.RowCount() - 1;
@@ -157,6 +181,7 @@ void TfrmMain::ShowMatchingAntennas(double minKw)
         grdAntennas->SetHeaderCol(AntennaGridHeader());
         ShowUncarriedAntennas(1);
         grdAntennas->SetDisabledRowsFrom(1);
+        grdAntennas->SetDisabledRowReasons(UncarriedReasons(FUncarried));
         FNavigation.SetNextEnabled(3, false);
         lblAvailableAntennas->setText(NoMatchingAntennasText());
         grdAntennas->setAccessibleName(lblAvailableAntennas->text());
@@ -167,6 +192,7 @@ void TfrmMain::ShowMatchingAntennas(double minKw)
         grdAntennas->SetRowCount(2);
         grdAntennas->ClearCells();
         grdAntennas->SetDisabledRowsFrom(1);
+        grdAntennas->SetDisabledRowReasons({});
         FNavigation.SetNextEnabled(3, false);
         lblAvailableAntennas->setText(NoMatchingAntennasText());
         grdAntennas->setAccessibleName(lblAvailableAntennas->text());
@@ -190,6 +216,7 @@ void TfrmMain::ShowMatchingAntennas(double minKw)
     grdAntennas->SetRow(previousRow >= 1 && previousRow <= n ? previousRow : 1);
     // The lines that cannot carry the power are never chosen.
     grdAntennas->SetDisabledRowsFrom(FUncarried.isEmpty() ? 0 : int(n) + 1);
+    grdAntennas->SetDisabledRowReasons(UncarriedReasons(FUncarried));
     FNavigation.SetNextEnabled(3, true);
     lblAvailableAntennas->setText(AntennaCountText(n));
     grdAntennas->setAccessibleName(lblAvailableAntennas->text());

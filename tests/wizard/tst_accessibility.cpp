@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -474,7 +475,9 @@ void TestAccessibility::namesOfFields()
 }
 
 // The captions of page 3 are its column headers; the lines that cannot
-// carry the power are disabled.
+// carry the power are not selectable, but the keyboard reaches them and
+// shows their reason, which assistive technology reads as well; Next still
+// takes the highlighted antenna that carries the power.
 void TestAccessibility::antennaHeadersAndUnavailableRows()
 {
     Open();
@@ -506,11 +509,46 @@ void TestAccessibility::antennaHeadersAndUnavailableRows()
     QAccessibleInterface* first = TableCell(grid, 18, 3);
     QVERIFY(first);
     QVERIFY(!first->state().selectable);
-    QCOMPARE(first->text(QAccessible::Description), QStringLiteral("Unavailable"));
-    // Nor can the keyboard reach them: End stops at the last matching row.
+    QCOMPARE(first->text(QAccessible::Description), QStringLiteral("Unavailable: Rated 12 kW peak; 130.151 kW needed"));
+    QCOMPARE(grid->Cells(3, 18), QStringLiteral("QVX4"));
+
+    // The keyboard reaches them; the highlight stays on the last matching
+    // row, and the reason shows below the line.
     grid->setFocus();
-    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    grid->SetRow(17);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->currentIndex().row(), 18);
     QCOMPARE(grid->Row(), 17);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Rated 12 kW peak; 130.151 kW needed"));
+    QVERIFY(grid->selectionModel()->isRowSelected(17));
+    QVERIFY(!grid->selectionModel()->isRowSelected(18));
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(grid->currentIndex().row(), grid->RowCount() - 1);
+    QCOMPARE(grid->Row(), 17);
+    QCOMPARE(QToolTip::text(), grid->DisabledRowReason(grid->RowCount() - 1));
+    QVERIFY(QToolTip::text().startsWith(QStringLiteral("Rated ")));
+    // Next, from there, takes the highlighted antenna.
+    QVERIFY(FDriver->Button("btnNextToFourthPage")->isEnabled());
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(FDriver->Caption(), QStringLiteral("Select Azimuth Pattern"));
+    QCOMPARE(FWindow->Choices().Antenna.Series, QStringLiteral("QVX16"));
+    QVERIFY(!QToolTip::isVisible() || QToolTip::text().isEmpty());
+
+    // Back on page 3: up from an unavailable line highlights the one above.
+    FDriver->Click("btnBackToThirdPage");
+    grid->setFocus();
+    grid->SetRow(17);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->currentIndex().row(), 19);
+    QTest::keyClick(grid, Qt::Key_Up);
+    QTest::keyClick(grid, Qt::Key_Up);
+    QCOMPARE(grid->currentIndex().row(), 17);
+    QCOMPARE(grid->Row(), 17);
+    QTest::keyClick(grid, Qt::Key_Up);
+    QCOMPARE(grid->Row(), 16);
+    QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 // Locked cells of page 2 (an analog channel's average power) are disabled
