@@ -16,6 +16,16 @@
 
 #include <cmath>
 
+#ifdef QVX_HAVE_DBUS
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusObjectPath>
+#include <QDBusPendingCall>
+#include <QDBusVariant>
+#endif
+
 namespace {
 
 // Every accessibility event while it lives: its type, the object, and what
@@ -143,6 +153,149 @@ QAccessibleInterface* TableCell(QAbstractItemView* view, int row, int col)
     return table ? table->cellAt(row, col) : nullptr;
 }
 
+#ifdef QVX_HAVE_DBUS
+// A listener on the AT-SPI bus, as a screen reader is one: it registers for
+// the object and focus events with the registry (the toolkit's bridge sends
+// only what some listener asked for) and records every such signal.
+class TBusListener : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct TSignal
+    {
+        QString Member; // PropertyChange, StateChanged, ...
+        QString Detail; // accessible-name, enabled, ...
+        int Value = 0;  // the first number (1: a state set)
+        QString Text;   // the variant, as text (an object: its path)
+        QString Path;   // the object's path on the bus
+        QString Sender; // the program's name on the bus
+    };
+
+    // "" on success, else what failed.
+    QString Connect()
+    {
+        const QDBusReply<QString> address = QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
+            QStringLiteral("GetAddress")));
+        if (!address.isValid())
+            return QStringLiteral("no accessibility bus: ") + address.error().message();
+        FBus = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(address.value(), QStringLiteral("qvx-atspi-listener")));
+        if (!FBus->isConnected())
+            return QStringLiteral("cannot connect to ") + address.value();
+        for (const QString& iface : {QStringLiteral("org.a11y.atspi.Event.Object"),
+                                     QStringLiteral("org.a11y.atspi.Event.Focus")})
+            for (const QString& member :
+                 {QStringLiteral("PropertyChange"), QStringLiteral("StateChanged"), QStringLiteral("Announcement"),
+                  QStringLiteral("TextChanged"), QStringLiteral("ChildrenChanged"), QStringLiteral("Focus"),
+                  QStringLiteral("SelectionChanged"), QStringLiteral("ActiveDescendantChanged")})
+                FBus->connect(QString(), QString(), iface, member, this, SLOT(Record(QDBusMessage)));
+        for (const QString& event : {QStringLiteral("object:"), QStringLiteral("focus:")}) {
+            // The registry of at-spi2-core 2.46 takes (s, as, s); older ones (s).
+            QDBusMessage call = QDBusMessage::createMethodCall(
+                QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry"),
+                QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"));
+            call << event << QStringList() << QString();
+            if (FBus->call(call).type() == QDBusMessage::ErrorMessage) {
+                call.setArguments({event});
+                const QDBusMessage reply = FBus->call(call);
+                if (reply.type() == QDBusMessage::ErrorMessage)
+                    return QStringLiteral("RegisterEvent: ") + reply.errorMessage();
+            }
+        }
+        return QString();
+    }
+    ~TBusListener() override
+    {
+        if (FBus)
+            QDBusConnection::disconnectFromBus(FBus->name());
+    }
+
+    QList<TSignal> Signals;
+    QList<TSignal> Of(const QString& path) const
+    {
+        QList<TSignal> found;
+        for (const TSignal& s : Signals)
+            if (s.Path == path)
+                found << s;
+        return found;
+    }
+    static QString Line(const TSignal& s)
+    {
+        return QStringLiteral("%1:%2 %3 \"%4\"").arg(s.Member, s.Detail).arg(s.Value).arg(s.Text);
+    }
+
+    // Asks the program for a property of an object's Accessible interface
+    // ("Name", "Description"), as a screen reader does on hearing a change.
+    QString Ask(const TSignal& s, const QString& property) const
+    {
+        QDBusMessage get = QDBusMessage::createMethodCall(s.Sender, s.Path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                          QStringLiteral("Get"));
+        get << QStringLiteral("org.a11y.atspi.Accessible") << property;
+        return Answer(get);
+    }
+    // The role name of an object ("status bar").
+    QString RoleName(const TSignal& s) const
+    {
+        return Answer(QDBusMessage::createMethodCall(s.Sender, s.Path, QStringLiteral("org.a11y.atspi.Accessible"),
+                                                     QStringLiteral("GetRoleName")));
+    }
+
+private slots:
+    void Record(const QDBusMessage& message)
+    {
+        const QList<QVariant> args = message.arguments();
+        TSignal s{message.member(), args.value(0).toString(), args.value(1).toInt(), QString(), message.path(),
+                  message.service()};
+        s.Text = Plain(args.value(3));
+        Signals << s;
+    }
+
+private:
+    static QString Plain(QVariant value)
+    {
+        while (value.userType() == qMetaTypeId<QDBusVariant>())
+            value = value.value<QDBusVariant>().variant();
+        if (value.userType() == qMetaTypeId<QDBusObjectPath>())
+            return value.value<QDBusObjectPath>().path();
+        if (value.userType() == qMetaTypeId<QDBusArgument>()) {
+            // An object reference: (bus name, path).
+            const QDBusArgument argument = value.value<QDBusArgument>();
+            if (argument.currentSignature() != QStringLiteral("(so)"))
+                return u'<' + argument.currentSignature() + u'>';
+            QString name;
+            QDBusObjectPath path;
+            argument.beginStructure();
+            argument >> name >> path;
+            argument.endStructure();
+            return path.path();
+        }
+        return value.toString();
+    }
+    // The program answers on the thread that waits here: no blocking call.
+    QString Answer(const QDBusMessage& call) const
+    {
+        QDBusPendingCall pending = FBus->asyncCall(call);
+        if (!QTest::qWaitFor([&] { return pending.isFinished(); }, 3000))
+            return QStringLiteral("<no answer>");
+        const QDBusMessage reply = pending.reply();
+        if (reply.type() == QDBusMessage::ErrorMessage)
+            return QStringLiteral("<error ") + reply.errorMessage() + u'>';
+        return Plain(reply.arguments().value(0));
+    }
+
+    std::unique_ptr<QDBusConnection> FBus;
+};
+
+// The path of a widget's accessible object on the AT-SPI bus.
+QString BusPath(QObject* object)
+{
+    return QStringLiteral("/org/a11y/atspi/accessible/%1")
+        .arg(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(object)));
+}
+#endif
+
 } // namespace
 
 class TestAccessibility : public QObject, public TWindowFixture
@@ -165,6 +318,8 @@ private slots:
     void antennaHeadersAndUnavailableRows();
     void lockedPowerCells();
     void changesAnnounced();
+    void statusLines();
+    void busListenerHears();
     void tabLeavesAntennaGrid();
     void aboutClosesWithEscape();
     void focusMarks();
@@ -623,6 +778,125 @@ void TestAccessibility::changesAnnounced()
     events.Clear();
     FDriver->Click("btnBackToFirstPage");
     QVERIFY(events.Has(QAccessible::Focus, FDriver->Find<QRadioButton>(QStringLiteral("rgMarketItem0"))));
+}
+
+// The range message and the counts are status lines named by their text;
+// page 1's Next, while disabled, says why.
+void TestAccessibility::statusLines()
+{
+    Open();
+    auto* range = FDriver->Find<QTextEdit>(QStringLiteral("lblRange"));
+    QPushButton* next = FDriver->Button("btnNextToSecondPage");
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(range);
+    QCOMPARE(status->role(), QAccessible::StatusBar);
+    QCOMPARE(status->text(QAccessible::Name), QStringLiteral("No range has been \nselected."));
+    QVERIFY(!next->isEnabled());
+    QCOMPARE(next->accessibleDescription(), QStringLiteral("Next is unavailable: no range has been selected"));
+
+    FDriver->CheckChannel(5);
+    FDriver->CheckChannel(29); // channels 7 and 31
+    QVERIFY(!next->isEnabled());
+    QCOMPARE(status->text(QAccessible::Name),
+             QStringLiteral("You have exceeded the valid range.\n\nPlease select a valid range to continue."));
+    QCOMPARE(Name(range), range->toPlainText());
+    QCOMPARE(next->accessibleDescription(), QStringLiteral("Next is unavailable: the range is wider than 30 MHz"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(next)->text(QAccessible::Description),
+             QStringLiteral("Next is unavailable: the range is wider than 30 MHz"));
+
+    QTest::keyClick(FDriver->Find<QListWidget>(QStringLiteral("lbxChannels")), Qt::Key_Space); // unticks 31
+    FDriver->CheckChannel(6);
+    QVERIFY(next->isEnabled());
+    QCOMPARE(next->accessibleDescription(), QString());
+    QCOMPARE(status->text(QAccessible::Name),
+             QStringLiteral("Your current selections are within the valid range.\n\nYou may continue."));
+
+    ToPage(3);
+    QAccessibleInterface* antennas =
+        QAccessible::queryAccessibleInterface(FDriver->Find<QLabel>(QStringLiteral("lblAvailableAntennas")));
+    QCOMPARE(antennas->role(), QAccessible::StatusBar);
+    QCOMPARE(antennas->text(QAccessible::Name), QStringLiteral("Total Antennas: 17"));
+    ToPage(4);
+    QAccessibleInterface* patterns =
+        QAccessible::queryAccessibleInterface(FDriver->Find<QLabel>(QStringLiteral("lblAvailablePatterns")));
+    QCOMPARE(patterns->role(), QAccessible::StatusBar);
+    QCOMPARE(patterns->text(QAccessible::Name), FDriver->Find<QLabel>(QStringLiteral("lblAvailablePatterns"))->text());
+    QVERIFY(patterns->text(QAccessible::Name).contains(QString::number(FDriver->Patterns()->count())));
+}
+
+// What a listener on the AT-SPI bus receives of the range message and of
+// page 1's Next (run over a real bus by e2e_accessibility_events; the
+// signals are printed as QINFO lines).
+void TestAccessibility::busListenerHears()
+{
+#ifndef QVX_HAVE_DBUS
+    QSKIP("built without D-Bus");
+#else
+    if (!qEnvironmentVariableIsSet("QVX_REQUIRE_ACCESSIBILITY"))
+        QSKIP("needs the AT-SPI bus (e2e_accessibility_events)");
+    TBusListener listener;
+    const QString failed = listener.Connect();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    Open();
+    QAccessible::setActive(true);
+    QVERIFY(QTest::qWaitFor([] { return QAccessible::isActive(); }, 3000));
+    QTest::qWait(500); // the bridge learns of the listener from the registry
+    auto* range = FDriver->Find<QTextEdit>(QStringLiteral("lblRange"));
+    QPushButton* next = FDriver->Button("btnNextToSecondPage");
+    const QString rangePath = BusPath(range);
+    const QString nextPath = BusPath(next);
+
+    auto* channels = FDriver->Find<QListWidget>(QStringLiteral("lbxChannels"));
+    channels->item(5)->setCheckState(Qt::Checked);
+    channels->item(29)->setCheckState(Qt::Checked); // channels 7 and 31: too wide
+    const QString tooWide = range->toPlainText();
+    QCOMPARE(tooWide, QStringLiteral("You have exceeded the valid range.\n\nPlease select a valid range to continue."));
+    const auto heard = [&](const QString& path, const QString& member, const QString& detail, int value) {
+        for (const TBusListener::TSignal& s : listener.Of(path))
+            if (s.Member == member && s.Detail == detail && (value < 0 || s.Value == value))
+                return s;
+        return TBusListener::TSignal();
+    };
+    // The new message: "its name changed", with the object itself as the
+    // signal's value; the listener asks for the name, as a screen reader does.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !heard(rangePath, QStringLiteral("PropertyChange"), QStringLiteral("accessible-name"), -1).Path.isEmpty(), 5000);
+    const TBusListener::TSignal renamed =
+        heard(rangePath, QStringLiteral("PropertyChange"), QStringLiteral("accessible-name"), -1);
+    QCOMPARE(renamed.Text, rangePath);
+    QCOMPARE(listener.Ask(renamed, QStringLiteral("Name")), tooWide);
+    QCOMPARE(listener.RoleName(renamed), QStringLiteral("status bar"));
+    // Next: disabled, and its description changed to the reason.
+    QTRY_VERIFY(!heard(nextPath, QStringLiteral("StateChanged"), QStringLiteral("enabled"), 0).Path.isEmpty());
+    QVERIFY(!heard(nextPath, QStringLiteral("StateChanged"), QStringLiteral("sensitive"), 0).Path.isEmpty());
+    const TBusListener::TSignal described =
+        heard(nextPath, QStringLiteral("PropertyChange"), QStringLiteral("accessible-description"), -1);
+    QVERIFY(!described.Path.isEmpty());
+    QCOMPARE(listener.Ask(described, QStringLiteral("Description")),
+             QStringLiteral("Next is unavailable: the range is wider than 30 MHz"));
+
+    // Back within the range: Next enabled, its description empty.
+    listener.Signals.clear();
+    channels->item(29)->setCheckState(Qt::Unchecked);
+    channels->item(6)->setCheckState(Qt::Checked);
+    QVERIFY(next->isEnabled());
+    QTRY_VERIFY(!heard(nextPath, QStringLiteral("StateChanged"), QStringLiteral("enabled"), 1).Path.isEmpty());
+    const TBusListener::TSignal cleared =
+        heard(nextPath, QStringLiteral("PropertyChange"), QStringLiteral("accessible-description"), -1);
+    QVERIFY(!cleared.Path.isEmpty());
+    QCOMPARE(listener.Ask(cleared, QStringLiteral("Description")), QString());
+    QCOMPARE(listener.Ask(cleared, QStringLiteral("Name")), QStringLiteral("Next >>"));
+    QTest::qWait(300);
+    // What the listener heard of these objects, for the record.
+    for (const auto& [what, path] : {std::pair{QStringLiteral("range message"), rangePath},
+                                     std::pair{QStringLiteral("Next"), nextPath}})
+        for (const TBusListener::TSignal& s : listener.Of(path))
+            qInfo("%s: %s", qPrintable(what), qPrintable(TBusListener::Line(s)));
+    // The Alert the program sends has no AT-SPI signal in this toolkit
+    // version: the message reaches the bus only as the change of its name.
+    for (const TBusListener::TSignal& s : listener.Of(rangePath))
+        QVERIFY2(s.Member == QStringLiteral("PropertyChange") && s.Detail == QStringLiteral("accessible-name"),
+                 qPrintable(TBusListener::Line(s)));
+#endif
 }
 
 // Tab leaves the page-3 grid for the next control and keeps the chosen row;
