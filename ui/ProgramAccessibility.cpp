@@ -1,5 +1,7 @@
 #include "ui/ProgramAccessibility.h"
 
+#include "ui/AccessibleItemView.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -70,6 +72,8 @@ QAccessibleInterface* ProgramFactory(const QString& className, QObject* object)
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
+    if (QAccessibleInterface* view = AccessibleItemViewFactory(className, object))
+        return view;
     if (widget->property(StatusProperty).toBool())
         return new TAccessibleStatus(widget);
     if (className == QLatin1String("QComboBox"))

@@ -11,6 +11,8 @@ class QWidget;
 //   label whose buddy it is); what it shows is its value. The toolkit names
 //   it by what it shows on Linux.
 // - A widget marked with MarkAsStatus is a status line.
+// - A string grid (TImpGrid) is a table of its data rows and columns, and a
+//   list marked with MarkAsCheckList one of check boxes (AccessibleItemView.h).
 //
 // Needs the QApplication object; call before the first window is built.
 void UseProgramAccessibility();

@@ -5,6 +5,7 @@
 #include "wizard/main.h"
 
 #include "ui/EditGrid.h"
+#include "ui/AccessibleItemView.h"
 #include "ui/MPLabel.h"
 #include "ui/ProgramAccessibility.h"
 #include "ui/ShownText.h"
@@ -120,6 +121,7 @@ void TfrmMain::BuildChannelPage(QWidget* page)
     auto* channelsLayout = new QVBoxLayout(pnlChannels);
     channelsLayout->setContentsMargins(8, 6, 8, 8);
     lbxChannels = new QListWidget(pnlChannels);
+    MarkAsCheckList(lbxChannels); // each channel a check box, ticked or not
     lbxChannels->setObjectName(QStringLiteral("lbxChannels"));
     lbxChannels->setAccessibleName(QStringLiteral("Select Channels"));
     lbxChannels->setItemDelegate(new TFocusFrameDelegate(lbxChannels));
@@ -178,6 +180,7 @@ void TfrmMain::BuildChannelPage(QWidget* page)
     auto* panelLayout = new QVBoxLayout(panel1);
     panelLayout->setContentsMargins(3, 3, 3, 3);
     lblRange = new QTextEdit(panel1);
+    MarkAsStatus(lblRange); // before any change would ask for its interface
     lblRange->setObjectName(QStringLiteral("lblRange"));
     lblRange->setReadOnly(true);
     lblRange->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -187,7 +190,6 @@ void TfrmMain::BuildChannelPage(QWidget* page)
     lblRange->viewport()->setCursor(Qt::ArrowCursor);
     // Read as a status line: its name is the message, and each new message
     // is announced.
-    MarkAsStatus(lblRange);
     lblRange->setAccessibleDescription(MPLabel1->text().trimmed());
     panelLayout->addWidget(lblRange);
     ShowRange(StartRangeMessage());

@@ -235,6 +235,19 @@ public:
         get << QStringLiteral("org.a11y.atspi.Accessible") << property;
         return Answer(get);
     }
+    // The AT-SPI states of an object, as one 64-bit set (bit n: state n).
+    quint64 States(const QString& sender, const QString& path) const
+    {
+        const QDBusMessage call = QDBusMessage::createMethodCall(sender, path, QStringLiteral("org.a11y.atspi.Accessible"),
+                                                                 QStringLiteral("GetState"));
+        QDBusPendingCall pending = FBus->asyncCall(call);
+        if (!QTest::qWaitFor([&] { return pending.isFinished(); }, 3000))
+            return 0;
+        const QDBusArgument words = pending.reply().arguments().value(0).value<QDBusArgument>();
+        QList<uint> list;
+        words >> list;
+        return list.size() == 2 ? (quint64(list[1]) << 32) | list[0] : 0;
+    }
     // The role name of an object ("status bar").
     QString RoleName(const TSignal& s) const
     {
@@ -330,6 +343,7 @@ private slots:
     void selectionContrast();
     void channelItemsCheckable();
     void powerRowHeadersNameChannels();
+    void antennaTableRowsAndHeaders();
     void listsNamedByLabel();
     void beamTiltFieldReadOnly();
     void noNamelessMarks();
@@ -638,7 +652,7 @@ void TestAccessibility::antennaHeadersAndUnavailableRows()
     Open();
     ToPage(3);
     TImpGrid* grid = FDriver->AntennaGrid();
-    QAccessibleInterface* cell = TableCell(grid, 1, 4);
+    QAccessibleInterface* cell = TableCell(grid, 0, 3); // the grid's cell (4, 1)
     QVERIFY(cell && cell->tableCellInterface());
     // Qt hands the header cells to the caller without keeping them in its
     // cache of interfaces: they are the caller's to delete (through the
@@ -657,11 +671,11 @@ void TestAccessibility::antennaHeadersAndUnavailableRows()
     QTest::mouseClick(uncarried, Qt::LeftButton);
     QVERIFY(uncarried->isChecked());
     QVERIFY(grid->RowCount() > 18);
-    QAccessibleInterface* last = TableCell(grid, 17, 3);
+    QAccessibleInterface* last = TableCell(grid, 16, 2); // the grid's row 17
     QVERIFY(last);
     QVERIFY(last->state().selectable);
     QCOMPARE(last->text(QAccessible::Description), QString());
-    QAccessibleInterface* first = TableCell(grid, 18, 3);
+    QAccessibleInterface* first = TableCell(grid, 17, 2);
     QVERIFY(first);
     QVERIFY(!first->state().selectable);
     QCOMPARE(first->text(QAccessible::Description), QStringLiteral("Unavailable: Rated 12 kW peak; 130.151 kW needed"));
@@ -873,6 +887,26 @@ void TestAccessibility::busListenerHears()
     QVERIFY(!described.Path.isEmpty());
     QCOMPARE(listener.Ask(described, QStringLiteral("Description")),
              QStringLiteral("Next is unavailable: the range is wider than 30 MHz"));
+
+    // Each channel reads as a check box over the bus, ticked or not (the
+    // bridge passes no "checkable" state: ATSPI_STATE_CHECKABLE, 41, is
+    // missing from both); ATSPI_STATE_CHECKED is 4.
+    QAccessibleInterface* listIface = QAccessible::queryAccessibleInterface(channels);
+    const QString unticked = QStringLiteral("/org/a11y/atspi/accessible/%1")
+                                 .arg(QAccessible::uniqueId(listIface->tableInterface()->cellAt(4, 0)));
+    const QString ticked = QStringLiteral("/org/a11y/atspi/accessible/%1")
+                               .arg(QAccessible::uniqueId(listIface->tableInterface()->cellAt(5, 0)));
+    const quint64 untickedStates = listener.States(renamed.Sender, unticked);
+    const quint64 tickedStates = listener.States(renamed.Sender, ticked);
+    qInfo("channel states: unticked %llx, ticked %llx", untickedStates, tickedStates);
+    QVERIFY(untickedStates != 0);
+    QVERIFY(tickedStates & (quint64(1) << 4));
+    QVERIFY(!(untickedStates & (quint64(1) << 4)));
+    TBusListener::TSignal item = renamed;
+    item.Path = unticked;
+    QCOMPARE(listener.RoleName(item), QStringLiteral("check box"));
+    item.Path = ticked;
+    QCOMPARE(listener.RoleName(item), QStringLiteral("check box"));
 
     // Back within the range: Next enabled, its description empty.
     listener.Signals.clear();
@@ -1185,6 +1219,33 @@ void TestAccessibility::powerRowHeadersNameChannels()
                                  QStringLiteral("Channel 9")}));
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(grid);
     QCOMPARE(iface->tableInterface()->rowDescription(1), QStringLiteral("Channel 8"));
+}
+
+// Page 3 as a table: its rows are the antennas (the captions are no row),
+// and every column has its caption as header.
+void TestAccessibility::antennaTableRowsAndHeaders()
+{
+    Open();
+    ToPage(3);
+    TImpGrid* grid = FDriver->AntennaGrid();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(grid);
+    QAccessibleTableInterface* table = iface->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 17);
+    QCOMPARE(table->columnCount(), 8);
+    // The first and the last antenna rated for 130.151 kW, in file order.
+    QCOMPARE(table->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("QVX12"));
+    QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("Circular"));
+    QCOMPARE(table->cellAt(16, 2)->text(QAccessible::Name), QStringLiteral("QVX16"));
+    QCOMPARE(table->cellAt(0, 2)->tableCellInterface()->rowIndex(), 0);
+    QCOMPARE(table->cellAt(16, 2)->tableCellInterface()->columnIndex(), 2);
+    QVERIFY(!table->cellAt(17, 0));
+    QStringList headers;
+    for (int col = 0; col < table->columnCount(); ++col)
+        headers << table->columnDescription(col);
+    QVERIFY2(!headers.contains(QString()), qPrintable(headers.join(u'|')));
+    QCOMPARE(headers.value(0), QStringLiteral("Power"));
+    QCOMPARE(headers.value(2), QStringLiteral("Series"));
 }
 
 // Drop-down lists are named by their caption whatever they show.
