@@ -1118,6 +1118,8 @@ void TestAccessibility::beamTiltDialogShowsFocus()
     dialog->SetCurrentBeamTilt(0.75);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
     auto* list = dialog->findChild<QComboBox*>(QStringLiteral("cbxNewBeamTilt"));
     auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("btnOK"));
     QTRY_VERIFY(list->hasFocus());
