@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QLabel>
+#include <QTextEdit>
 #include <QVariant>
 
 namespace {
@@ -60,11 +62,58 @@ private:
     QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
 };
 
-// A status line: its name is the message.
-class TAccessibleStatus : public QAccessibleWidget
+// A status line: its name is the message, which it also gives as read-only
+// text (the text events of a text edit then reach the screen reader).
+class TAccessibleStatus : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit TAccessibleStatus(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StatusBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+
+    // QAccessibleTextInterface: the shown text, read-only, without a caret.
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        return Shown().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(Shown().size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return QString();
+    }
+    using QAccessibleWidget::text;
+
+private:
+    QString Shown() const
+    {
+        if (const auto* edit = qobject_cast<const QTextEdit*>(widget()))
+            return edit->toPlainText();
+        if (const auto* label = qobject_cast<const QLabel*>(widget()))
+            return label->text();
+        return widget()->accessibleName();
+    }
 };
 
 QAccessibleInterface* ProgramFactory(const QString& className, QObject* object)

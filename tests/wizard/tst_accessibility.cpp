@@ -925,10 +925,20 @@ void TestAccessibility::busListenerHears()
                                      std::pair{QStringLiteral("Next"), nextPath}})
         for (const TBusListener::TSignal& s : listener.Of(path))
             qInfo("%s: %s", qPrintable(what), qPrintable(TBusListener::Line(s)));
-    // The Alert the program sends has no AT-SPI signal in this toolkit
-    // version: the message reaches the bus only as the change of its name.
+    // Besides the name change, the status line's text events carry the new
+    // message itself (its line breaks as paragraph separators).
+    bool inserted = false;
     for (const TBusListener::TSignal& s : listener.Of(rangePath))
-        QVERIFY2(s.Member == QStringLiteral("PropertyChange") && s.Detail == QStringLiteral("accessible-name"),
+        if (s.Member == QStringLiteral("TextChanged") && s.Detail == QStringLiteral("insert")
+            && s.Text.startsWith(QStringLiteral("Your current selections are within the valid range."))
+            && s.Text.endsWith(QStringLiteral("You may continue.")))
+            inserted = true;
+    QVERIFY(inserted);
+    // The Alert the program sends has no AT-SPI signal in this toolkit
+    // version: nothing else reaches the bus.
+    for (const TBusListener::TSignal& s : listener.Of(rangePath))
+        QVERIFY2((s.Member == QStringLiteral("PropertyChange") && s.Detail == QStringLiteral("accessible-name"))
+                     || s.Member == QStringLiteral("TextChanged"),
                  qPrintable(TBusListener::Line(s)));
 #endif
 }
