@@ -81,6 +81,28 @@ private:
     QPushButton* FButton;
 };
 
+// The default frame shows the button that Enter presses: while another push
+// button of the page has the focus (Enter presses that one), the page's
+// default button gives up the frame, and takes it back when the focus moves
+// on, also after having had the focus itself.
+class TDefaultButtonKeeper : public QObject
+{
+public:
+    TDefaultButtonKeeper(QWidget* page, QPushButton* button) : QObject(page), FPage(page), FButton(button)
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            auto* pressed = qobject_cast<QPushButton*>(now);
+            const bool other = pressed && pressed != FButton && FPage->isAncestorOf(pressed);
+            if (FButton->isDefault() == other)
+                FButton->setDefault(!other);
+        });
+    }
+
+private:
+    QWidget* FPage;
+    QPushButton* FButton;
+};
+
 // The first control of a page that Tab would reach: where the focus goes
 // when the page comes up (the chosen one of a group of radio buttons).
 QWidget* FirstControl(QWidget* page)
@@ -254,6 +276,7 @@ QWidget* TfrmMain::BuildPage(int page)
         // Next is the default button of pages 1 to 4.
         next->setDefault(true);
         sheet->installEventFilter(new TDefaultButtonFilter(sheet, next));
+        new TDefaultButtonKeeper(sheet, next);
     }
     return sheet;
 }

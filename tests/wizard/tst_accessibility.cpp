@@ -1091,6 +1091,22 @@ void TestAccessibility::buttonFocusIsNotDefault()
         QVERIFY(QColor(backPlain.pixel(at)) != QColor(Qt::black));
         QVERIFY(QColor(nextPicture.pixel(at)) != QColor(Qt::black));
     }
+    // Enter presses Back now: Back has the default frame, Next has none and
+    // looks as Next does when it is no default button.
+    QCOMPARE(QColor(backFocused.pixel(w / 2, 0)), QColor(asDefault.pixel(w / 2, 0)));
+    QVERIFY(!next2->isDefault());
+    const QImage nextPlain = Picture(next2);
+    Keep(nextPlain, QStringLiteral("next-not-default"));
+    QVERIFY(QColor(nextPlain.pixel(w / 2, 0)) != QColor(asDefault.pixel(w / 2, 0)));
+    // Focus elsewhere on the page: Next is the default again, also after it
+    // had the focus itself.
+    FDriver->PowerGrid()->setFocus(Qt::TabFocusReason);
+    QVERIFY(next2->isDefault());
+    QCOMPARE(QColor(Picture(next2).pixel(w / 2, 0)), QColor(asDefault.pixel(w / 2, 0)));
+    next2->setFocus(Qt::TabFocusReason);
+    FDriver->PowerGrid()->setFocus(Qt::TabFocusReason);
+    QVERIFY(next2->isDefault());
+    QCOMPARE(QColor(Picture(next2).pixel(w / 2, 0)), QColor(asDefault.pixel(w / 2, 0)));
 }
 
 // The focus shows where the program put it, before any key: the market on
