@@ -93,6 +93,9 @@ TButtonEdit::TButtonEdit(QWidget* parent)
     connect(FButton, &QToolButton::clicked, this, &TButtonEdit::ButtonClick);
 
     setAcceptDrops(false);
+    // Read-only, so that assistive technology does not offer it as editable;
+    // the keys below discard typing whatever the state.
+    setReadOnly(true);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setTextMargins(0, 0, ButtonWidth, 0);
     PlaceButtons();
@@ -173,10 +176,7 @@ void TButtonEdit::mouseReleaseEvent(QMouseEvent* event)
 void TButtonEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     // The menu of a read-only edit: Copy and Select All.
-    setReadOnly(true);
     QMenu* menu = createStandardContextMenu();
-    setReadOnly(false);
-    setAttribute(Qt::WA_InputMethodEnabled, false); // setReadOnly turned it on again
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }

@@ -25,8 +25,10 @@ public:
     {
         if (!index.isValid())
             return QVariant();
-        if (role == Qt::AccessibleDescriptionRole && FDisabledFrom > 0 && index.row() >= FDisabledFrom)
-            return QStringLiteral("Unavailable");
+        if (role == Qt::AccessibleDescriptionRole && FDisabledFrom > 0 && index.row() >= FDisabledFrom) {
+            const QString reason = Reason(index.row());
+            return reason.isEmpty() ? QStringLiteral("Unavailable") : QStringLiteral("Unavailable: ") + reason;
+        }
         if (role != Qt::DisplayRole)
             return QVariant();
         return Text(index.column(), index.row());
@@ -35,9 +37,9 @@ public:
     {
         if (!index.isValid())
             return Qt::NoItemFlags;
-        // Rows from FDisabledFrom on are shown but cannot be chosen.
+        // Rows from FDisabledFrom on are shown and reached but cannot be chosen.
         if (FDisabledFrom > 0 && index.row() >= FDisabledFrom)
-            return Qt::NoItemFlags;
+            return Qt::ItemIsEnabled;
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     }
     // Row 0 holds the column captions: they are the header's data too, so
@@ -58,6 +60,17 @@ public:
         AllChanged();
     }
     int DisabledFrom() const { return FDisabledFrom; }
+    void SetReasons(const QStringList& reasons)
+    {
+        if (reasons == FReasons)
+            return;
+        FReasons = reasons;
+        AllChanged();
+    }
+    QString Reason(int row) const
+    {
+        return FDisabledFrom > 0 && row >= FDisabledFrom ? FReasons.value(row - FDisabledFrom) : QString();
+    }
 
     QString Text(int col, int row) const
     {
@@ -138,6 +151,7 @@ private:
     int FCols = 0;
     int FQuiet = 0;
     int FDisabledFrom = 0;
+    QStringList FReasons;
 };
 
 // Row 0, shown where the table's horizontal header would be.
@@ -366,7 +380,13 @@ void TImpGrid::SetRowSelect(bool on)
 
 int TImpGrid::Row() const
 {
-    const int row = currentIndex().row();
+    int row = currentIndex().row();
+    const int disabled = DisabledRowsFrom();
+    if (disabled > 0 && row >= disabled) {
+        // The current cell stands on a disabled row: the highlighted one.
+        const QModelIndexList selected = selectionModel()->selectedIndexes();
+        row = selected.isEmpty() ? -1 : selected.first().row();
+    }
     if (row >= FixedRows)
         return row;
     return RowCount() > FixedRows ? FixedRows : 0;
@@ -527,6 +547,25 @@ void TImpGrid::SetDisabledRowsFrom(int row)
 int TImpGrid::DisabledRowsFrom() const
 {
     return FModel->DisabledFrom();
+}
+
+void TImpGrid::SetDisabledRowReasons(const QStringList& reasons)
+{
+    FModel->SetReasons(reasons);
+}
+
+QString TImpGrid::DisabledRowReason(int row) const
+{
+    return FModel->Reason(row);
+}
+
+// Moving onto a disabled row leaves the highlight where it is.
+QItemSelectionModel::SelectionFlags TImpGrid::selectionCommand(const QModelIndex& index,
+                                                               const QEvent* event) const
+{
+    if (index.isValid() && !(FModel->flags(index) & Qt::ItemIsSelectable))
+        return QItemSelectionModel::NoUpdate;
+    return QTableView::selectionCommand(index, event);
 }
 
 void TImpGrid::focusInEvent(QFocusEvent* event)

@@ -98,7 +98,9 @@ public:
     void SetRowSelect(bool on);
 
     // The highlighted row and column (never a fixed one while the grid has
-    // data rows and columns).
+    // data rows and columns). The keyboard's current cell may stand on a
+    // disabled row (see SetDisabledRowsFrom) while the highlight, and Row(),
+    // stay where they were.
     int Row() const;
     void SetRow(int row);
     int Col() const;
@@ -118,11 +120,17 @@ public:
     // HeaderRow and ColWidth, in this order.
     void Loaded();
 
-    // Rows from row on (0: none) are shown but disabled: they cannot be
-    // highlighted, and assistive technology reads them as not selectable,
-    // described "Unavailable".
+    // Rows from row on (0: none) are shown but disabled: the arrow keys and
+    // the mouse reach them (the focus frame shows where), but they are never
+    // highlighted and Row() never gives them. Assistive technology reads
+    // them as not selectable, described "Unavailable: " and the row's reason
+    // (SetDisabledRowReasons), or "Unavailable" without one.
     void SetDisabledRowsFrom(int row);
     int DisabledRowsFrom() const;
+    // The reasons of the disabled rows: entry i for row DisabledRowsFrom() + i.
+    void SetDisabledRowReasons(const QStringList& reasons);
+    // The reason of a disabled row ("" for another row, or without one).
+    QString DisabledRowReason(int row) const;
 
     // The width of the frame that marks the current cell (row) of the
     // focused grid, painted over the owner drawing.
@@ -142,6 +150,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
 
 private:
     friend class TImpGridHeader;

@@ -1,6 +1,8 @@
 #include "ui/dlgbeamtilt.h"
 
 #include "ui/ProgramFont.h"
+#include "ui/ProgramAccessibility.h"
+#include "ui/ProgramStyle.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -32,6 +34,8 @@ TfrmBeamTilt::TfrmBeamTilt(QWidget* parent) : QDialog(parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // A window of its own does not take the main window's font: it is set.
     setFont(ProgramFont());
+    UseProgramStyle(); // its focus marks
+    UseProgramAccessibility(); // the list named by its caption
 
     txtCurrentBeamTilt = new QLineEdit(this);
     txtCurrentBeamTilt->setObjectName(QStringLiteral("txtCurrentBeamTilt"));

@@ -8,8 +8,11 @@
 #include "ui/MessageBox.h"
 #include "ui/ImpGrid.h"
 #include "ui/ProgramFont.h"
+#include "ui/ProgramAccessibility.h"
+#include "ui/ProgramStyle.h"
 #include "ui/splash.h"
 #include "session/AntennaLogic.h"
+#include "session/ChannelLogic.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -78,6 +81,28 @@ private:
     QPushButton* FButton;
 };
 
+// The default frame shows the button that Enter presses: while another push
+// button of the page has the focus (Enter presses that one), the page's
+// default button gives up the frame, and takes it back when the focus moves
+// on, also after having had the focus itself.
+class TDefaultButtonKeeper : public QObject
+{
+public:
+    TDefaultButtonKeeper(QWidget* page, QPushButton* button) : QObject(page), FPage(page), FButton(button)
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            auto* pressed = qobject_cast<QPushButton*>(now);
+            const bool other = pressed && pressed != FButton && FPage->isAncestorOf(pressed);
+            if (FButton->isDefault() == other)
+                FButton->setDefault(!other);
+        });
+    }
+
+private:
+    QWidget* FPage;
+    QPushButton* FButton;
+};
+
 // The first control of a page that Tab would reach: where the focus goes
 // when the page comes up (the chosen one of a group of radio buttons).
 QWidget* FirstControl(QWidget* page)
@@ -107,6 +132,9 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
     setFixedSize(ClientWidth, ClientHeight);
     // The pages are laid out in pixels for the program's small font.
     setFont(ProgramFont());
+    // Focus marks that show, and a highlight that white text reads on.
+    UseProgramStyle();
+    UseProgramAccessibility();
     // A picture the pages show is decoded when the session checks it.
     FSession.SetPictureCheck([this](const QString& name) { CheckPatternPicture(name); });
     BuildFrame();
@@ -216,6 +244,7 @@ QWidget* TfrmMain::BuildPage(int page)
         AddNavigationButtons(sheet, back, next, QStringLiteral("btnDisabledBack"),
                              QStringLiteral("btnNextToSecondPage"), QStringLiteral("&Next >>"));
         connect(next, &QPushButton::clicked, this, &TfrmMain::btnNextToSecondPageClick);
+        ShowRange(StartRangeMessage()); // again, now that Next exists: its description
         break;
     case 2:
         BuildPowerPage(sheet);
@@ -249,6 +278,7 @@ QWidget* TfrmMain::BuildPage(int page)
         // Next is the default button of pages 1 to 4.
         next->setDefault(true);
         sheet->installEventFilter(new TDefaultButtonFilter(sheet, next));
+        new TDefaultButtonKeeper(sheet, next);
     }
     return sheet;
 }

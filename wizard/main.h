@@ -169,6 +169,7 @@ private:
     TWizardSession FSession;
     QHash<QString, QPixmap> FPictures; // the patterns' pictures, as last read
     bool FClosing = false;
+    bool FShowingSession = false; // a page is being filled from the session
     int FShownPage = 0; // the page the focus was last put on
     TfrmBeamTilt* FBeamTilt = nullptr;
     QString FImportedPriceList; // the price list the start-up imported, or empty

@@ -5,7 +5,9 @@
 #include "wizard/main.h"
 
 #include "ui/EditGrid.h"
+#include "ui/AccessibleItemView.h"
 #include "ui/MPLabel.h"
+#include "ui/ProgramAccessibility.h"
 #include "ui/ShownText.h"
 #include "ui/MessageBox.h"
 
@@ -72,15 +74,18 @@ void AnnounceCheck(QListWidget* list, QListWidgetItem* item)
     QAccessible::updateAccessibility(&event);
 }
 
-// A status text that changed: its name becomes the text, and an alert makes
-// a screen reader speak it although the focus is elsewhere.
-void AnnounceStatus(QWidget* status, const QString& text)
+// Why Next is unavailable, for assistive technology: the description of the
+// disabled button follows the range message.
+QString NextDescription(const TRangeMessage& message)
 {
-    status->setAccessibleName(text); // sends NameChanged
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent alert(status, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    switch (message.Colour) {
+    case TRangeColour::Blue:
+        return QString();
+    case TRangeColour::Red:
+        return QStringLiteral("Next is unavailable: the range is wider than 30 MHz");
+    default:
+        return QStringLiteral("Next is unavailable: no range has been selected");
+    }
 }
 
 } // namespace
@@ -116,6 +121,7 @@ void TfrmMain::BuildChannelPage(QWidget* page)
     auto* channelsLayout = new QVBoxLayout(pnlChannels);
     channelsLayout->setContentsMargins(8, 6, 8, 8);
     lbxChannels = new QListWidget(pnlChannels);
+    MarkAsCheckList(lbxChannels); // each channel a check box, ticked or not
     lbxChannels->setObjectName(QStringLiteral("lbxChannels"));
     lbxChannels->setAccessibleName(QStringLiteral("Select Channels"));
     lbxChannels->setItemDelegate(new TFocusFrameDelegate(lbxChannels));
@@ -174,6 +180,7 @@ void TfrmMain::BuildChannelPage(QWidget* page)
     auto* panelLayout = new QVBoxLayout(panel1);
     panelLayout->setContentsMargins(3, 3, 3, 3);
     lblRange = new QTextEdit(panel1);
+    MarkAsStatus(lblRange); // before any change would ask for its interface
     lblRange->setObjectName(QStringLiteral("lblRange"));
     lblRange->setReadOnly(true);
     lblRange->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -197,6 +204,8 @@ void TfrmMain::ShowRange(const TRangeMessage& message)
     lblRange->insertPlainText(message.Text);
     if (changed)
         AnnounceStatus(lblRange, message.Text);
+    if (QPushButton* next = FNextButtons.value(0); next && next->accessibleDescription() != NextDescription(message))
+        next->setAccessibleDescription(NextDescription(message));
 }
 
 // Page 1 as the session has it: the market and the way of choosing, the

@@ -70,6 +70,12 @@ void TfrmMain::ShowPowerPage()
     const int rows = FSession.PowerRows().Rows();
     grdChannels->SetRows(rows);
     ShowPowerRows(1, rows);
+    // Assistive technology reads each row under its channel (the row
+    // headers are not shown).
+    QStringList channels;
+    for (int r = 1; r <= rows; ++r)
+        channels << QStringLiteral("Channel %1").arg(grdChannels->Cell(1, r).toString());
+    grdChannels->setVerticalHeaderLabels(channels);
 }
 
 // The grid shows the rows: values, and locked cells read-only and grey.

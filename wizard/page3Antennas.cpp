@@ -5,12 +5,14 @@
 
 #include "ui/ImpGrid.h"
 #include "ui/MessageBox.h"
+#include "ui/ProgramAccessibility.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QToolTip>
 
 namespace {
@@ -18,6 +20,24 @@ namespace {
 const QColor Navy(0, 0, 128);
 const QColor EvenRow(240, 240, 240);
 const QColor Uncarried(110, 110, 110); // the text of the lines that cannot carry the power
+
+// The reason of the line the keyboard stands on, when it cannot carry the
+// power and the grid has the focus, as a tool tip below the line.
+void ShowUncarriedReason(TImpGrid* grid, const QModelIndex& current)
+{
+    const QString reason = grid->DisabledRowReason(current.row());
+    if (reason.isEmpty() || !grid->hasFocus()) {
+        if (QToolTip::isVisible())
+            QToolTip::hideText();
+        return;
+    }
+    grid->scrollTo(current);
+    QRect line = grid->visualRect(current);
+    line.setLeft(0);
+    line.setRight(grid->viewport()->width() - 1);
+    QToolTip::showText(grid->viewport()->mapToGlobal(line.bottomLeft() + QPoint(8, 2)), reason,
+                       grid->viewport(), line);
+}
 
 // Calls a function for every tool tip event of a widget.
 class TToolTipFilter : public QObject
@@ -38,6 +58,14 @@ private:
     std::function<bool(QHelpEvent*)> FShow;
 };
 
+QStringList UncarriedReasons(const QList<TUncarriedAntenna>& uncarried)
+{
+    QStringList reasons;
+    for (const TUncarriedAntenna& antenna : uncarried)
+        reasons << antenna.Reason;
+    return reasons;
+}
+
 } // namespace
 
 void TfrmMain::BuildAntennaPage(QWidget* page)
@@ -54,6 +82,7 @@ void TfrmMain::BuildAntennaPage(QWidget* page)
     QFont bold = lblAvailableAntennas->font();
     bold.setBold(true);
     lblAvailableAntennas->setFont(bold);
+    MarkAsStatus(lblAvailableAntennas); // the count, announced as it changes
 
     grdAntennas = new TImpGrid(page);
     grdAntennas->setObjectName(QStringLiteral("grdAntennas"));
@@ -92,14 +121,14 @@ void TfrmMain::BuildAntennaPage(QWidget* page)
         ShowMatchingAntennas();
         SyncNavigation();
     });
-    // Lines that cannot carry the power are never highlighted.
+    // Lines that cannot carry the power are never highlighted (the grid sees
+    // to that), but the keyboard reaches them: its reason shows at once, as
+    // the mouse's tool tip would.
     connect(grdAntennas->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current, const QModelIndex& previous) {
-                const int n = int(FSession.AntennaTable().RowCount());
-                if (n > 0 && current.row() > n)
-                    grdAntennas->SetRow(previous.row() >= 1 && previous.row() <= n ? previous.row() : n);
-                else if (current.row() >= 1)
-                    FSession.HighlightAntenna(current.row() - 1);
+            [this](const QModelIndex& current) {
+                ShowUncarriedReason(grdAntennas, current);
+                if (!FShowingSession && grdAntennas->Row() >= 1)
+                    FSession.HighlightAntenna(grdAntennas->Row() - 1);
             });
     grdAntennas->viewport()->installEventFilter(new TToolTipFilter(grdAntennas, [this](QHelpEvent* event) {
         const QList<TUncarriedAntenna>& uncarried = FSession.UncarriedAntennas();
@@ -148,6 +177,8 @@ void TfrmMain::grdAntennasDrawCell(QPainter* canvas, const QRect& rect, int col,
 // the highlighted one, and on request the rest of the catalogue.
 void TfrmMain::ShowMatchingAntennas()
 {
+    // The grid's own moves while it is filled are not the user's.
+    const QScopedValueRollback<bool> showing(FShowingSession, true);
     const TTxtTable& antennas = FSession.AntennaTable();
     const QList<TUncarriedAntenna>& uncarried = FSession.UncarriedAntennas();
     lblCombinedPower->setText(FSession.Page() >= 3 || antennas.RowCount() > 0
@@ -165,16 +196,20 @@ void TfrmMain::ShowMatchingAntennas()
         grdAntennas->SetHeaderCol(AntennaGridHeader());
         ShowUncarriedAntennas(1);
         grdAntennas->SetDisabledRowsFrom(1);
+        grdAntennas->SetDisabledRowReasons(UncarriedReasons(uncarried));
         lblAvailableAntennas->setText(NoMatchingAntennasText());
         grdAntennas->setAccessibleName(lblAvailableAntennas->text());
+        AnnounceStatus(lblAvailableAntennas, lblAvailableAntennas->text());
         return;
     }
     if (n == 0) {
         grdAntennas->SetRowCount(2);
         grdAntennas->ClearCells();
         grdAntennas->SetDisabledRowsFrom(1);
+        grdAntennas->SetDisabledRowReasons({});
         lblAvailableAntennas->setText(FSession.Page() >= 3 ? NoMatchingAntennasText() : QString());
         grdAntennas->setAccessibleName(lblAvailableAntennas->text());
+        AnnounceStatus(lblAvailableAntennas, lblAvailableAntennas->text());
         return;
     }
     grdAntennas->SetDisabledRowsFrom(0);
@@ -193,8 +228,10 @@ void TfrmMain::ShowMatchingAntennas()
     grdAntennas->SetRow(FSession.HighlightedAntenna() + 1);
     // The lines that cannot carry the power are never chosen.
     grdAntennas->SetDisabledRowsFrom(uncarried.isEmpty() ? 0 : int(n) + 1);
+    grdAntennas->SetDisabledRowReasons(UncarriedReasons(uncarried));
     lblAvailableAntennas->setText(AntennaCountText(n));
     grdAntennas->setAccessibleName(lblAvailableAntennas->text());
+    AnnounceStatus(lblAvailableAntennas, lblAvailableAntennas->text());
 }
 
 // The lines that cannot carry the power, from grid row firstRow on.

@@ -8,6 +8,7 @@
 #include "ui/EditGrid.h"
 #include "ui/ImpGrid.h"
 #include "ui/MessageBox.h"
+#include "ui/ProgramAccessibility.h"
 
 #include <QBuffer>
 #include <QFrame>
@@ -91,6 +92,7 @@ void TfrmMain::BuildPatternPage(QWidget* page)
     lblAvailablePatterns = NavyLabel(QString(), page, true);
     lblAvailablePatterns->setObjectName(QStringLiteral("lblAvailablePatterns"));
     lblAvailablePatterns->setGeometry(left, 8, width, 18);
+    MarkAsStatus(lblAvailablePatterns); // the count, announced as it changes
 
     const auto field = [&](const QString& caption, const QString& name, int top) {
         auto* label = new QLabel(caption, page);
@@ -154,8 +156,9 @@ void TfrmMain::ShowPatternPage()
             items.first()->setSelected(true);
         }
     }
-    lblAvailablePatterns->setText(FSession.Page() >= 4 || !names.isEmpty() ? PatternCountText(names.size())
-                                                                            : QString());
+    const QString count = FSession.Page() >= 4 || !names.isEmpty() ? PatternCountText(names.size()) : QString();
+    lblAvailablePatterns->setText(count);
+    AnnounceStatus(lblAvailablePatterns, count);
     ShowPatternDetails();
 }
 

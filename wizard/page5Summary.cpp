@@ -48,9 +48,12 @@ QLineEdit* Field(const QString& caption, const QString& name, QWidget* parent, i
     return edit;
 }
 
-QLabel* Asterisk(QWidget* parent, const QPoint& at)
+// The mark of the beam tilt note; name: what assistive technology reads
+// instead of a bare "*".
+QLabel* Asterisk(QWidget* parent, const QPoint& at, const QString& name)
 {
     auto* star = Heading(QStringLiteral("*"), parent, QRect(at, QSize(12, 20)));
+    star->setAccessibleName(name);
     QFont font = star->font();
     font.setPointSize(14);
     star->setFont(font);
@@ -89,7 +92,7 @@ void TfrmMain::BuildSummaryPage(QWidget* page)
     txtBeamTilt->setAccessibleName(QStringLiteral("Beam Tilt"));
     txtBeamTilt->Button()->setAccessibleName(QStringLiteral("Change Beam Tilt"));
     connect(txtBeamTilt, &TButtonEdit::ButtonClick, this, &TfrmMain::btnChangeBeamTiltClick);
-    Asterisk(page, QPoint(10 + captionWidth + fieldWidth - 11, 62));
+    Asterisk(page, QPoint(10 + captionWidth + fieldWidth - 11, 62), QStringLiteral("See the beam tilt note below"));
     txtSeries = Field(QStringLiteral("Series"), QStringLiteral("txtSeries"), page, 10, 87, captionWidth,
                       fieldWidth);
     txtPowerHandling = Field(QStringLiteral("Power Handling "), QStringLiteral("txtPowerHandling"), page,
@@ -142,7 +145,7 @@ void TfrmMain::BuildSummaryPage(QWidget* page)
     imgAzimuthPattern->setAccessibleName(QStringLiteral("Azimuth Pattern"));
 
     // The beam tilt note at the bottom left.
-    Asterisk(page, QPoint(4, 300));
+    Asterisk(page, QPoint(4, 300), QStringLiteral("Beam tilt note"));
     RTFLabel3 = new TRTFLabel(page);
     RTFLabel3->setObjectName(QStringLiteral("RTFLabel3"));
     RTFLabel3->setGeometry(16, 298, 420, 34);

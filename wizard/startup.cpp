@@ -4,6 +4,8 @@
 #include "core/TxtTable.h"
 #include "ui/MessageBox.h"
 #include "ui/ProgramFont.h"
+#include "ui/ProgramAccessibility.h"
+#include "ui/ProgramStyle.h"
 #include "ui/splash.h"
 
 #include <QApplication>
@@ -51,6 +53,8 @@ std::unique_ptr<TProgram> StartProgram(std::chrono::milliseconds splashHold)
     KestroLibInitialize();
     SetLoadErrorReporter([](const QString& text) { TMessageBox::Error(text); });
     UseProgramFont(); // one font in every window
+    UseProgramStyle(); // focus marks that show in every window
+    UseProgramAccessibility();
 
     // The splash picture, painted at once and held.
     auto splash = std::make_unique<TfrmSplash>(false);

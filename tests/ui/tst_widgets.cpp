@@ -7,9 +7,11 @@
 #include "ui/MessageBox.h"
 #include "ui/ShownText.h"
 #include "ui/MPLabel.h"
+#include "ui/ProgramAccessibility.h"
 #include "ui/RtfReader.h"
 #include "ui/rtflabel.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
@@ -133,6 +135,8 @@ private slots:
     void cellPainting();
     void userColumnSizing_data();
     void userColumnSizing();
+    void disabledRowsReachedNotHighlighted();
+    void gridAsAccessibleTable();
 
     // TMPLabel
     void borderPixels_data();
@@ -467,6 +471,112 @@ void TestWidgets::userColumnSizing()
     QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, edge + QPoint(30, 0));
     QCOMPARE(grid.ColWidths(1), width);
     QCOMPARE(grid.ColWidths(2), 50);
+}
+
+// Disabled rows: the arrows reach them, the highlight and Row() stay on the
+// last row that can be chosen, and each reads with its reason.
+void TestWidgets::disabledRowsReachedNotHighlighted()
+{
+    QWidget window;
+    TImpGrid grid(&window);
+    grid.setGeometry(0, 0, 300, 200);
+    grid.SetColCount(3);
+    grid.SetRowCount(5);
+    grid.SetRowSelect(true);
+    for (int row = 1; row <= 4; ++row)
+        grid.SetCells(1, row, QStringLiteral("r%1").arg(row));
+    grid.SetDisabledRowsFrom(3);
+    grid.SetDisabledRowReasons({QStringLiteral("too weak")});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    grid.setFocus();
+    grid.SetRow(2);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    QCOMPARE(grid.currentIndex().row(), 3);
+    QCOMPARE(grid.Row(), 2);
+    QVERIFY(grid.selectionModel()->isRowSelected(2, QModelIndex()));
+    QVERIFY(!grid.selectionModel()->isRowSelected(3, QModelIndex()));
+    QTest::keyClick(&grid, Qt::Key_Down);
+    QCOMPARE(grid.currentIndex().row(), 4);
+    QCOMPARE(grid.Row(), 2);
+    QCOMPARE(grid.DisabledRowReason(3), QStringLiteral("too weak"));
+    QCOMPARE(grid.DisabledRowReason(4), QString()); // none given
+    QCOMPARE(grid.DisabledRowReason(2), QString()); // not disabled
+    const QAbstractItemModel* model = grid.model();
+    QCOMPARE(model->data(model->index(3, 1), Qt::AccessibleDescriptionRole).toString(),
+             QStringLiteral("Unavailable: too weak"));
+    QCOMPARE(model->data(model->index(4, 1), Qt::AccessibleDescriptionRole).toString(),
+             QStringLiteral("Unavailable"));
+    QCOMPARE(model->data(model->index(2, 1), Qt::AccessibleDescriptionRole).toString(), QString());
+    QTest::keyClick(&grid, Qt::Key_Up);
+    QTest::keyClick(&grid, Qt::Key_Up);
+    QCOMPARE(grid.currentIndex().row(), 2);
+    QCOMPARE(grid.Row(), 2);
+    QTest::keyClick(&grid, Qt::Key_Up);
+    QCOMPARE(grid.Row(), 1);
+    QVERIFY(grid.selectionModel()->isRowSelected(1, QModelIndex()));
+}
+
+// To assistive technology the grid is a table of its data cells: row 0
+// gives the column headers, column 0 the row headers.
+void TestWidgets::gridAsAccessibleTable()
+{
+    UseProgramAccessibility();
+    QWidget window;
+    TImpGrid grid(&window);
+    grid.setGeometry(0, 0, 300, 200);
+    grid.SetColCount(3);
+    grid.SetRowCount(4);
+    grid.SetHeaderCol({QString(), QStringLiteral("Name"), QStringLiteral("Size")});
+    grid.SetHeaderRow({QStringLiteral("first"), QString(), QStringLiteral("third")});
+    grid.SetCells(1, 1, QStringLiteral("a"));
+    grid.SetCells(2, 3, QStringLiteral("f"));
+    grid.SetDisabledRowsFrom(3);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&grid);
+    QCOMPARE(iface->role(), QAccessible::Table);
+    QAccessibleTableInterface* table = iface->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->columnCount(), 2);
+    QCOMPARE(table->columnDescription(0), QStringLiteral("Name"));
+    QCOMPARE(table->columnDescription(1), QStringLiteral("Size"));
+    QCOMPARE(table->rowDescription(0), QStringLiteral("first"));
+    QCOMPARE(table->rowDescription(2), QStringLiteral("third"));
+    QVERIFY(!table->cellAt(3, 0));
+    QVERIFY(!table->cellAt(0, 2));
+
+    QAccessibleInterface* a = table->cellAt(0, 0);
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("a"));
+    QCOMPARE(a->tableCellInterface()->rowIndex(), 0);
+    QCOMPARE(a->tableCellInterface()->columnIndex(), 0);
+    QVERIFY(a->state().selectable);
+    const QList<QAccessibleInterface*> columnHeads = a->tableCellInterface()->columnHeaderCells();
+    QCOMPARE(columnHeads.size(), 1);
+    QCOMPARE(columnHeads.first()->text(QAccessible::Name), QStringLiteral("Name"));
+    QCOMPARE(columnHeads.first()->role(), QAccessible::ColumnHeader);
+    const QList<QAccessibleInterface*> rowHeads = a->tableCellInterface()->rowHeaderCells();
+    QCOMPARE(rowHeads.size(), 1);
+    QCOMPARE(rowHeads.first()->text(QAccessible::Name), QStringLiteral("first"));
+    // Row 2 has no caption: no row header.
+    QVERIFY(table->cellAt(1, 0)->tableCellInterface()->rowHeaderCells().isEmpty());
+
+    QAccessibleInterface* f = table->cellAt(2, 1);
+    QCOMPARE(f->text(QAccessible::Name), QStringLiteral("f"));
+    QVERIFY(!f->state().selectable);
+    QVERIFY(f->state().focusable);
+    QCOMPARE(f->text(QAccessible::Description), QStringLiteral("Unavailable"));
+    // The child in the toolkit's order (a caption row first, then every
+    // model row) is the same cell, so that the view's own events name it.
+    QCOMPARE(iface->child((3 + 1) * 3 + 2), f);
+    QCOMPARE(iface->indexOfChild(f), (3 + 1) * 3 + 2);
+    QCOMPARE(iface->child(1), columnHeads.first());
+    QVERIFY(!iface->child(0));     // the fixed column has no caption
+    QVERIFY(!iface->child(3 + 1)); // the hidden caption row
+    grid.setFocus();
+    grid.SetRow(3);
+    QCOMPARE(iface->focusChild(), table->cellAt(2, grid.currentIndex().column() - 1));
 }
 
 // --- TMPLabel ---------------------------------------------------------------
