@@ -54,8 +54,9 @@ inline int MediumHorizontalRow(TWizardDriver& driver)
     return 0;
 }
 
-// The run with the mouse as far as the given page (1 to 5), each page's
-// choices made; page 5 keeps the standard beam tilt.
+// The run with the mouse as far as the given page (1 to 5): pages 1 and 2
+// filled in, pages 3 and 4 left as they come up (the first antenna
+// highlighted, no pattern chosen); page 5 keeps the standard beam tilt.
 inline void ToPage(TWizardDriver& driver, int page)
 {
     ChooseChannels(driver);
@@ -66,13 +67,13 @@ inline void ToPage(TWizardDriver& driver, int page)
     if (page == 2)
         return;
     driver.Click("btnNextToThirdPage");
-    driver.HighlightAntenna(MediumHorizontalRow(driver));
     if (page == 3)
         return;
+    driver.HighlightAntenna(MediumHorizontalRow(driver));
     driver.Click("btnNextToFourthPage");
-    driver.SelectPattern(QStringLiteral("C10R"));
     if (page == 4)
         return;
+    driver.SelectPattern(QStringLiteral("C10R"));
     driver.Click("btnNextToFifthPage");
 }
 

@@ -3,6 +3,7 @@
 // page-3 column headers and the locked cells as assistive technology reads
 // them, and the changes a screen reader must hear announced.
 
+#include "TypicalRun.h"
 #include "WizardDriver.h"
 #include "ui/rtflabel.h"
 
@@ -368,30 +369,10 @@ private:
 
 void TestAccessibility::ToPage(int page)
 {
-    for (int row : {5, 6, 7})
-        FDriver->CheckChannel(row);
-    if (page == 1)
-        return;
-    FDriver->Click("btnNextToSecondPage");
-    FDriver->ChooseFormat(1, QStringLiteral("Analog"));
-    FDriver->TypePower(3, 1, QStringLiteral("20000"));
-    FDriver->TypePower(4, 1, QStringLiteral("15"));
-    for (int row : {2, 3}) {
-        FDriver->ChooseFormat(row, QStringLiteral("Digital"));
-        FDriver->TypePower(5, row, QStringLiteral("5000"));
-    }
-    if (page == 2)
-        return;
-    FDriver->Click("btnNextToThirdPage");
-    if (page == 3)
-        return;
-    FDriver->HighlightAntenna(3);
-    FDriver->Click("btnNextToFourthPage");
-    if (page == 4)
-        return;
-    FDriver->SelectPattern(QStringLiteral("C10R"));
-    FDriver->Click("btnNextToFifthPage");
-    QCOMPARE(FDriver->Caption(), QStringLiteral("QVX Part Number"));
+    static const char* const captions[] = {"Select Channels", "Calculate Total Peak Power", "Select Antenna",
+                                           "Select Azimuth Pattern", "QVX Part Number"};
+    TypicalRun::ToPage(*FDriver, page);
+    QCOMPARE(FDriver->Caption(), QString::fromLatin1(captions[page - 1]));
 }
 
 // The typical run (see tst_wizardrun) with key presses only: channels 7 to
