@@ -250,7 +250,7 @@ bool TfrmMain::ReplayConfiguration(const TConfiguration& configuration, const QS
 {
     // The session takes the configuration's steps alone; the window then
     // shows where it got to.
-    FPictures.clear();
+    FPictures.Clear();
     const TReplay replay = FSession.Replay(configuration);
     ShowSession();
     if (replay.Stop) {

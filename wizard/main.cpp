@@ -1,5 +1,11 @@
 #include "wizard/main.h"
 
+#include "pages/AntennaPage.h"
+#include "pages/ChannelPage.h"
+#include "pages/PatternPage.h"
+#include "pages/PowerPage.h"
+#include "pages/SummaryPage.h"
+
 #include "core/Errors.h"
 #include "core/KestroLib.h"
 #include "exchange/OrderFile.h"
@@ -30,6 +36,8 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
@@ -136,7 +144,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
     UseProgramStyle();
     UseProgramAccessibility();
     // A picture the pages show is decoded when the session checks it.
-    FSession.SetPictureCheck([this](const QString& name) { CheckPatternPicture(name); });
+    FSession.SetPictureCheck([this](const QString& name) { FPictures.Check(name); });
     BuildFrame();
     RunHandler([this] { FormCreate(); });
     SyncNavigation();
@@ -204,13 +212,18 @@ void TfrmMain::BuildFrame()
     Wizard->setObjectName(QStringLiteral("Wizard"));
     for (int page = 1; page <= TNavigation::PageCount; ++page)
         Wizard->addWidget(BuildPage(page));
+    FChannelPage = static_cast<TChannelPage*>(Wizard->widget(0));
+    FPowerPage = static_cast<TPowerPage*>(Wizard->widget(1));
+    FAntennaPage = static_cast<TAntennaPage*>(Wizard->widget(2));
+    FPatternPage = static_cast<TPatternPage*>(Wizard->widget(3));
+    FSummaryPage = static_cast<TSummaryPage*>(Wizard->widget(4));
+    FChannelPage->ShowSession(); // now that Next exists: its description
     column->addWidget(Wizard, 1);
     setCentralWidget(central);
 }
 
-QPushButton* TfrmMain::AddNavigationButtons(QWidget* page, QPushButton*& back, QPushButton*& next,
-                                            const QString& backName, const QString& nextName,
-                                            const QString& nextCaption)
+void TfrmMain::AddNavigationButtons(TWizardPage* page, const QString& backName, const QString& nextName,
+                                    const QString& nextCaption)
 {
     // Back at the lower right with Next to its right, below a separator line.
     const int pageWidth = ClientWidth;
@@ -219,59 +232,59 @@ QPushButton* TfrmMain::AddNavigationButtons(QWidget* page, QPushButton*& back, Q
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     line->setGeometry(4, pageHeight - 44, pageWidth - 8, 4);
-    back = new QPushButton(QStringLiteral("<< &Back"), page);
+    auto* back = new QPushButton(QStringLiteral("<< &Back"), page);
     back->setObjectName(backName);
     back->setAutoDefault(true); // Enter presses the focused button
     back->setGeometry(pageWidth - 176, pageHeight - 34, 75, 25);
-    next = new QPushButton(nextCaption, page);
+    auto* next = new QPushButton(nextCaption, page);
     next->setObjectName(nextName);
     next->setAutoDefault(true);
     next->setGeometry(pageWidth - 96, pageHeight - 34, 75, 25);
+    page->SetNavigationButtons(back, next);
     FBackButtons.append(back);
     FNextButtons.append(next);
-    return next;
 }
 
-QWidget* TfrmMain::BuildPage(int page)
+namespace {
+
+// Each page: its view, its buttons and what its Next does.
+struct TPageEntry
 {
-    auto* sheet = new QWidget(Wizard); // inherits the window font from the start
-    sheet->setObjectName(QStringLiteral("TabSheet%1").arg(page));
-    QPushButton* back = nullptr;
-    QPushButton* next = nullptr;
-    switch (page) {
-    case 1:
-        BuildChannelPage(sheet);
-        AddNavigationButtons(sheet, back, next, QStringLiteral("btnDisabledBack"),
-                             QStringLiteral("btnNextToSecondPage"), QStringLiteral("&Next >>"));
-        connect(next, &QPushButton::clicked, this, &TfrmMain::btnNextToSecondPageClick);
-        ShowRange(StartRangeMessage()); // again, now that Next exists: its description
-        break;
-    case 2:
-        BuildPowerPage(sheet);
-        AddNavigationButtons(sheet, back, next, QStringLiteral("btnBackToFirstPage"),
-                             QStringLiteral("btnNextToThirdPage"), QStringLiteral("&Next >>"));
-        connect(next, &QPushButton::clicked, this, &TfrmMain::btnNextToThirdPageClick);
-        break;
-    case 3:
-        BuildAntennaPage(sheet);
-        AddNavigationButtons(sheet, back, next, QStringLiteral("btnBackToSecondPage"),
-                             QStringLiteral("btnNextToFourthPage"), QStringLiteral("&Next >>"));
-        connect(next, &QPushButton::clicked, this, &TfrmMain::btnNextToFourthPageClick);
-        break;
-    case 4:
-        BuildPatternPage(sheet);
-        AddNavigationButtons(sheet, back, next, QStringLiteral("btnBackToThirdPage"),
-                             QStringLiteral("btnNextToFifthPage"), QStringLiteral("&Next >>"));
-        connect(next, &QPushButton::clicked, this, &TfrmMain::btnNextToFifthPageClick);
-        break;
-    default:
-        BuildSummaryPage(sheet);
+    std::function<TWizardPage*(TWizardSession&, const TPatternPictures&, QWidget*)> Make;
+    const char* Back;
+    const char* Next;
+    const char* NextCaption;
+    void (TfrmMain::*NextClick)();
+};
+
+} // namespace
+
+TWizardPage* TfrmMain::BuildPage(int page)
+{
+    using S = TWizardSession;
+    using P = const TPatternPictures;
+    static const std::array<TPageEntry, TNavigation::PageCount> Pages = {{
+        {[](S& s, P&, QWidget* w) -> TWizardPage* { return new TChannelPage(s, w); }, "btnDisabledBack",
+         "btnNextToSecondPage", "&Next >>", &TfrmMain::btnNextToSecondPageClick},
+        {[](S& s, P&, QWidget* w) -> TWizardPage* { return new TPowerPage(s, w); }, "btnBackToFirstPage",
+         "btnNextToThirdPage", "&Next >>", &TfrmMain::btnNextToThirdPageClick},
+        {[](S& s, P&, QWidget* w) -> TWizardPage* { return new TAntennaPage(s, w); }, "btnBackToSecondPage",
+         "btnNextToFourthPage", "&Next >>", &TfrmMain::btnNextToFourthPageClick},
+        {[](S& s, P& p, QWidget* w) -> TWizardPage* { return new TPatternPage(s, p, w); }, "btnBackToThirdPage",
+         "btnNextToFifthPage", "&Next >>", &TfrmMain::btnNextToFifthPageClick},
         // Alt+I: Alt+F belongs to the File menu.
-        AddNavigationButtons(sheet, back, next, QStringLiteral("btnBackToFourthPage"),
-                             QStringLiteral("btnNextToSixthPage"), QStringLiteral("F&inish"));
-        connect(next, &QPushButton::clicked, this, &TfrmMain::btnNextToSixthPageClick);
-        break;
-    }
+        {[](S& s, P& p, QWidget* w) -> TWizardPage* { return new TSummaryPage(s, p, w); }, "btnBackToFourthPage",
+         "btnNextToSixthPage", "F&inish", &TfrmMain::btnNextToSixthPageClick},
+    }};
+    const TPageEntry& entry = Pages.at(size_t(page - 1));
+    TWizardPage* sheet = entry.Make(FSession, FPictures, Wizard); // the window font from the start
+    sheet->setObjectName(QStringLiteral("TabSheet%1").arg(page));
+    AddNavigationButtons(sheet, QString::fromLatin1(entry.Back), QString::fromLatin1(entry.Next),
+                         QString::fromLatin1(entry.NextCaption));
+    QPushButton* back = FBackButtons.last();
+    QPushButton* next = FNextButtons.last();
+    connect(next, &QPushButton::clicked, this, entry.NextClick);
+    connect(sheet, &TWizardPage::Changed, this, &TfrmMain::SyncNavigation);
     if (page > 1)
         connect(back, &QPushButton::clicked, this, &TfrmMain::BackClick);
     if (page < TNavigation::PageCount) {
@@ -313,29 +326,20 @@ void TfrmMain::FormCreate()
         RememberPriceImport(priceList);
     // The session's working tables exist from here to the close.
     FSession.Start();
-    ShowChannelLists();
-    grdAntennas->SetColWidths(0, 10);
-    grdAntennas->SetRowHeights(0, 28);
+    FChannelPage->ShowSession();
+    FAntennaPage->FitGrid();
+}
+
+void TfrmMain::SetBeamTiltDialog(TfrmBeamTilt* dialog)
+{
+    FSummaryPage->SetBeamTiltDialog(dialog);
 }
 
 void TfrmMain::ShowSession()
 {
-    ShowChannelPage();
-    ShowPowerPage();
-    ShowMatchingAntennas();
-    ShowPatternPage();
-    ShowSummaryPage();
+    for (int page = 0; page < Wizard->count(); ++page)
+        static_cast<TWizardPage*>(Wizard->widget(page))->ShowSession();
     SyncNavigation();
-}
-
-void TfrmMain::CheckPatternPicture(const QString& name)
-{
-    FPictures.insert(name, LoadPatternPicture(name));
-}
-
-QPixmap TfrmMain::PatternPicture(const QString& name) const
-{
-    return FPictures.value(name);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event)
@@ -392,7 +396,7 @@ void TfrmMain::btnNextToSecondPageClick()
         return;
     RunHandler([this] {
         FSession.btnNextToSecondPageClick();
-        ShowPowerPage();
+        FPowerPage->ShowSession();
     });
     SyncNavigation();
 }
@@ -403,7 +407,7 @@ void TfrmMain::btnNextToThirdPageClick()
         return;
     RunHandler([this] {
         FSession.btnNextToThirdPageClick();
-        ShowMatchingAntennas();
+        FAntennaPage->ShowSession();
     });
     SyncNavigation();
 }
@@ -417,9 +421,9 @@ void TfrmMain::btnNextToFourthPageClick()
         // an error box shows the normal one.
         const TBusyCursor busy;
         RunHandler([this] {
-            FPictures.clear(); // read again for the new page
+            FPictures.Clear(); // read again for the new page
             FSession.btnNextToFourthPageClick();
-            ShowPatternPage();
+            FPatternPage->ShowSession();
         });
     }
     SyncNavigation();
@@ -431,7 +435,7 @@ void TfrmMain::btnNextToFifthPageClick()
         return;
     RunHandler([this] {
         FSession.btnNextToFifthPageClick();
-        ShowSummaryPage();
+        FSummaryPage->ShowSession();
     });
     SyncNavigation();
 }

@@ -2,54 +2,35 @@
 
 // The main window: five wizard pages without tabs, driven by Next and Back.
 
+#include "pages/PatternPictures.h"
 #include "session/WizardSession.h"
 
 #include <QDate>
-#include <QHash>
 #include <QMainWindow>
-#include <QPixmap>
 
-#include <optional>
+#include <array>
 
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
-class QMenu;
 class QAction;
 class QDragEnterEvent;
 class QDropEvent;
-struct TConfiguration;
-class QPainter;
-class QPlainTextEdit;
-class QRect;
-class QPushButton;
-class QRadioButton;
-class QStackedWidget;
-class QTextEdit;
-class QToolButton;
-class TButtonEdit;
-class TEditGrid;
-class TImpGrid;
-struct TCellState;
-class TMPLabel;
-class TRTFLabel;
-class TfrmBeamTilt;
-struct TRangeMessage;
-struct TSummaryTexts;
-struct TSheetRecord;
+class QLabel;
+class QMenu;
 class QMenuBar;
+class QPushButton;
+class QStackedWidget;
+class TAntennaPage;
+class TChannelPage;
+class TPatternPage;
+class TPowerPage;
+class TSummaryPage;
+class TWizardPage;
+class TfrmBeamTilt;
+struct TConfiguration;
+struct TSheetRecord;
 
-// The picture of a pattern, 125 x 125 pixels (others are scaled to fit). A
-// file that is missing, empty, cut short or not a GIF picture raises
-// EFileError naming it.
-QPixmap LoadPatternPicture(const QString& name);
-
+// The main window is the shell: the menus, the caption strip, the pages
+// (views of the session, pages/) and the navigation between them, and what
+// happens on closing.
 class TfrmMain : public QMainWindow
 {
     Q_OBJECT
@@ -75,7 +56,7 @@ public:
     // above for the first.
     bool OpenConfigurationFiles(const QStringList& paths);
     // The beam tilt dialog, created once at start-up and reused (not owned).
-    void SetBeamTiltDialog(TfrmBeamTilt* dialog) { FBeamTilt = dialog; }
+    void SetBeamTiltDialog(TfrmBeamTilt* dialog);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -87,16 +68,12 @@ private:
     void FormCreate();
     bool FormClose();
     void BuildFrame();
-    QWidget* BuildPage(int page);
-    QPushButton* AddNavigationButtons(QWidget* page, QPushButton*& back, QPushButton*& next,
-                                      const QString& backName, const QString& nextName,
-                                      const QString& nextCaption);
+    TWizardPage* BuildPage(int page);
+    void AddNavigationButtons(TWizardPage* page, const QString& backName, const QString& nextName,
+                              const QString& nextCaption);
     void SyncNavigation();
     // Every page as the session has it (after a configuration was opened).
     void ShowSession();
-    // Decodes a pattern's picture and keeps it for the pages; raises.
-    void CheckPatternPicture(const QString& name);
-    QPixmap PatternPicture(const QString& name) const;
     void Exit1Click();
     void About2Click();
 
@@ -107,43 +84,6 @@ private:
     void btnNextToFifthPageClick();
     void btnNextToSixthPageClick();
     void BackClick();
-
-    // Page 1: channel selection.
-    void BuildChannelPage(QWidget* page);
-    void ShowChannelPage();
-    void ShowChannelLists();
-    void ShowSelectionType();
-    void rgMarketClick(int index);
-    void rgSelectionTypeClick(int index);
-    void lbxChannelsClickCheck(QListWidgetItem* item);
-    void cbxFrequencyChange();
-    void ShowRange(const TRangeMessage& message);
-    std::optional<QString> ChosenText(const QComboBox* list) const;
-
-    // Page 2: channel power entry.
-    void BuildPowerPage(QWidget* page);
-    void ShowPowerPage();
-    void grdChannelsCellEdit(int dataCol, int dataRow, bool byUser);
-    void ShowPowerRows(int fromRow, int toRow);
-
-    // Page 3: antenna matching.
-    void BuildAntennaPage(QWidget* page);
-    void ShowMatchingAntennas();
-    void ShowUncarriedAntennas(int firstRow);
-    void grdAntennasDrawCell(QPainter* canvas, const QRect& rect, int col, int row,
-                             const TCellState& state);
-
-    // Page 4: azimuth pattern selection.
-    void BuildPatternPage(QWidget* page);
-    void ShowPatternPage();
-    void ShowPatternDetails();
-    void lvPatternsSelectItem();
-
-    // Page 5: summary and beam tilt.
-    void BuildSummaryPage(QWidget* page);
-    void ShowSummaryPage();
-    void btnChangeBeamTiltClick();
-    void ApplyBeamTilt(double tilt);
 
     // Configurations.
     void BuildConfigurationMenu(QMenu* file);
@@ -167,11 +107,9 @@ private:
     void CopySummaryClick();
 
     TWizardSession FSession;
-    QHash<QString, QPixmap> FPictures; // the patterns' pictures, as last read
+    TPatternPictures FPictures; // as the session last checked them
     bool FClosing = false;
-    bool FShowingSession = false; // a page is being filled from the session
     int FShownPage = 0; // the page the focus was last put on
-    TfrmBeamTilt* FBeamTilt = nullptr;
     QString FImportedPriceList; // the price list the start-up imported, or empty
     QDate FImportedPriceListDate;
 
@@ -188,50 +126,10 @@ private:
     QList<QPushButton*> FNextButtons; // Next of page 1 to 5 (Finish on 5)
     QList<QPushButton*> FBackButtons; // Back of page 1 to 5
 
-    // Page 1.
-    QGroupBox* rgMarket = nullptr;
-    QButtonGroup* FMarketButtons = nullptr;
-    QGroupBox* rgSelectionType = nullptr;
-    QButtonGroup* FSelectionTypeButtons = nullptr;
-    QGroupBox* pnlChannels = nullptr;
-    QListWidget* lbxChannels = nullptr;
-    QGroupBox* pnlFrequency = nullptr;
-    QComboBox* cbxBegFrequency = nullptr;
-    QComboBox* cbxEndFrequency = nullptr;
-    TMPLabel* MPLabel1 = nullptr;
-    QTextEdit* lblRange = nullptr;
-
-    // Page 2.
-    TRTFLabel* RTFLabel1 = nullptr;
-    TEditGrid* grdChannels = nullptr;
-    TRTFLabel* RTFLabel2 = nullptr;
-
-    // Page 3.
-    QLabel* lblAvailableAntennas = nullptr;
-    TImpGrid* grdAntennas = nullptr;
-    QLabel* lblCombinedPower = nullptr;
-    QCheckBox* chkShowUncarried = nullptr;
-
-    // Page 4.
-    QListWidget* lvPatterns = nullptr;
-    QLabel* lblAvailablePatterns = nullptr;
-    QLineEdit* txtPatternName = nullptr;
-    QLineEdit* txtDirectivity = nullptr;
-    QLineEdit* txtDescription = nullptr;
-    QLabel* imgSelected = nullptr;
-
-    // Page 5.
-    QLineEdit* txtPartNumber = nullptr;
-    TButtonEdit* txtBeamTilt = nullptr;
-    QLineEdit* txtSeries = nullptr;
-    QLineEdit* txtPowerHandling = nullptr;
-    QLineEdit* txtPolarization = nullptr;
-    QLabel* lblPrice = nullptr;
-    QLineEdit* txtPrice = nullptr;
-    QPlainTextEdit* memDescription = nullptr;
-    QLineEdit* txtPatternName2 = nullptr;
-    QLineEdit* txtDirectivity2 = nullptr;
-    QLineEdit* txtDescription2 = nullptr;
-    QLabel* imgAzimuthPattern = nullptr;
-    TRTFLabel* RTFLabel3 = nullptr;
+    // The pages, views of the session.
+    TChannelPage* FChannelPage = nullptr;
+    TPowerPage* FPowerPage = nullptr;
+    TAntennaPage* FAntennaPage = nullptr;
+    TPatternPage* FPatternPage = nullptr;
+    TSummaryPage* FSummaryPage = nullptr;
 };

@@ -145,7 +145,7 @@ TSheetRecord TfrmMain::SheetRecord() const
         record.PowerRows.append({row.Channel, row.Format, PowerCellText(row.PeakVisualPower),
                                  PowerCellText(row.AuralPercent), PowerCellText(row.DigitalAveragePower)});
     record.CombinedPower = CombinedPeakPowerText(FSession.CombinedPower());
-    record.Picture = PatternPicture(texts.PatternName).toImage();
+    record.Picture = FPictures.Picture(texts.PatternName).toImage();
     record.PriceSource = PriceSourceText(FImportedPriceList, FImportedPriceListDate);
     return record;
 }

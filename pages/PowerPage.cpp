@@ -1,7 +1,7 @@
 // Page 2: the format and transmitter power of every chosen channel.
 
 #include "session/ChannelLogic.h"
-#include "wizard/main.h"
+#include "pages/PowerPage.h"
 
 #include "ui/EditGrid.h"
 #include "ui/RtfReader.h"
@@ -20,7 +20,12 @@ constexpr qsizetype MaxShownChars = 100;
 
 } // namespace
 
-void TfrmMain::BuildPowerPage(QWidget* page)
+TPowerPage::TPowerPage(TWizardSession& session, QWidget* parent) : TWizardPage(session, parent)
+{
+    Build(this);
+}
+
+void TPowerPage::Build(QWidget* page)
 {
     auto* panel4 = new QFrame(page);
     panel4->setObjectName(QStringLiteral("Panel4"));
@@ -55,7 +60,7 @@ void TfrmMain::BuildPowerPage(QWidget* page)
     grdChannels->SetColumn(4, QStringLiteral("%Aural"), 63, false, Qt::black, TEditGrid::ekSpin, {}, 1);
     grdChannels->SetColumn(5, QStringLiteral("Digital Average Power(w)"), 135, false, Qt::black,
                            TEditGrid::ekText);
-    connect(grdChannels, &TEditGrid::CellEdit, this, &TfrmMain::grdChannelsCellEdit);
+    connect(grdChannels, &TEditGrid::CellEdit, this, &TPowerPage::grdChannelsCellEdit);
 
     RTFLabel2 = new TRTFLabel(panel4);
     RTFLabel2->setObjectName(QStringLiteral("RTFLabel2"));
@@ -65,7 +70,7 @@ void TfrmMain::BuildPowerPage(QWidget* page)
 }
 
 // Page 2 as the session has it: a row for every chosen channel.
-void TfrmMain::ShowPowerPage()
+void TPowerPage::ShowSession()
 {
     const int rows = FSession.PowerRows().Rows();
     grdChannels->SetRows(rows);
@@ -79,7 +84,7 @@ void TfrmMain::ShowPowerPage()
 }
 
 // The grid shows the rows: values, and locked cells read-only and grey.
-void TfrmMain::ShowPowerRows(int fromRow, int toRow)
+void TPowerPage::ShowPowerRows(int fromRow, int toRow)
 {
     const TChannelPowerGrid& powerRows = FSession.PowerRows();
     for (int r = fromRow; r <= toRow; ++r) {
@@ -99,12 +104,12 @@ void TfrmMain::ShowPowerRows(int fromRow, int toRow)
     }
 }
 
-void TfrmMain::grdChannelsCellEdit(int dataCol, int dataRow, bool byUser)
+void TPowerPage::grdChannelsCellEdit(int dataCol, int dataRow, bool byUser)
 {
     Q_UNUSED(byUser);
     if (dataRow < 1 || dataRow > FSession.PowerRows().Rows() || dataCol < 1 || dataCol > TChannelPowerGrid::Cols)
         return;
     FSession.grdChannelsCellEdit(dataCol, dataRow, grdChannels->Cell(dataCol, dataRow));
     ShowPowerRows(dataRow, dataRow);
-    SyncNavigation();
+    emit Changed();
 }

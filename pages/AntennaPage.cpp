@@ -1,7 +1,7 @@
 // Page 3: the antennas whose rating covers the combined peak power.
 
 #include "session/AntennaLogic.h"
-#include "wizard/main.h"
+#include "pages/AntennaPage.h"
 
 #include "ui/ImpGrid.h"
 #include "ui/MessageBox.h"
@@ -68,7 +68,12 @@ QStringList UncarriedReasons(const QList<TUncarriedAntenna>& uncarried)
 
 } // namespace
 
-void TfrmMain::BuildAntennaPage(QWidget* page)
+TAntennaPage::TAntennaPage(TWizardSession& session, QWidget* parent) : TWizardPage(session, parent)
+{
+    Build(this);
+}
+
+void TAntennaPage::Build(QWidget* page)
 {
     lblAvailableAntennas = new QLabel(page);
     lblAvailableAntennas->setObjectName(QStringLiteral("lblAvailableAntennas"));
@@ -118,8 +123,8 @@ void TfrmMain::BuildAntennaPage(QWidget* page)
     chkShowUncarried->setGeometry(206, 361, 236, 21);
     connect(chkShowUncarried, &QCheckBox::toggled, this, [this](bool show) {
         RunHandler([this, show] { FSession.chkShowUncarriedClick(show); });
-        ShowMatchingAntennas();
-        SyncNavigation();
+        ShowSession();
+        emit Changed();
     });
     // Lines that cannot carry the power are never highlighted (the grid sees
     // to that), but the keyboard reaches them: its reason shows at once, as
@@ -145,7 +150,7 @@ void TfrmMain::BuildAntennaPage(QWidget* page)
 
 // Header text wraps, top-left; data rows are one line, vertically centred,
 // cut with an ellipsis, numbers right-aligned; even data rows light grey.
-void TfrmMain::grdAntennasDrawCell(QPainter* canvas, const QRect& rect, int col, int row,
+void TAntennaPage::grdAntennasDrawCell(QPainter* canvas, const QRect& rect, int col, int row,
                                    const TCellState& state)
 {
     // The lines that cannot carry the power: grey text on the plain
@@ -175,7 +180,7 @@ void TfrmMain::grdAntennasDrawCell(QPainter* canvas, const QRect& rect, int col,
 
 // Page 3 as the session has it: the antennas that carry the combined power,
 // the highlighted one, and on request the rest of the catalogue.
-void TfrmMain::ShowMatchingAntennas()
+void TAntennaPage::ShowSession()
 {
     // The grid's own moves while it is filled are not the user's.
     const QScopedValueRollback<bool> showing(FShowingSession, true);
@@ -235,7 +240,7 @@ void TfrmMain::ShowMatchingAntennas()
 }
 
 // The lines that cannot carry the power, from grid row firstRow on.
-void TfrmMain::ShowUncarriedAntennas(int firstRow)
+void TAntennaPage::ShowUncarriedAntennas(int firstRow)
 {
     const QList<TUncarriedAntenna>& uncarried = FSession.UncarriedAntennas();
     grdAntennas->BeginUpdate();
@@ -248,4 +253,10 @@ void TfrmMain::ShowUncarriedAntennas(int firstRow)
             grdAntennas->SetCells(col, firstRow + int(k), texts[col]);
     }
     grdAntennas->EndUpdate();
+}
+
+void TAntennaPage::FitGrid()
+{
+    grdAntennas->SetColWidths(0, 10);
+    grdAntennas->SetRowHeights(0, 28);
 }

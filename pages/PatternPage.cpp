@@ -1,7 +1,8 @@
 // Page 4: the azimuth patterns allowed for the chosen antenna.
 
 #include "session/PatternLogic.h"
-#include "wizard/main.h"
+#include "pages/PatternPage.h"
+#include "pages/PatternPictures.h"
 
 #include "core/Errors.h"
 #include "core/KestroLib.h"
@@ -51,26 +52,14 @@ QString PatternSpokenDescription(const TPatternInfo& info)
 
 } // namespace
 
-QPixmap LoadPatternPicture(const QString& name)
+TPatternPage::TPatternPage(TWizardSession& session, const TPatternPictures& pictures, QWidget* parent)
+    : TWizardPage(session, parent), FPictures(pictures)
 {
-    const TPatternPictureFile picture = ReadPatternPicture(name);
-    QBuffer buffer;
-    buffer.setData(picture.Bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "gif");
-    QImage image = reader.read();
-    // The reader draws a cut-off picture as if whole, the missing lines
-    // black; such a picture is as unreadable as any other.
-    const QString reason = image.isNull() ? reader.errorString() : GifIncompleteReason(picture.Bytes);
-    if (!reason.isEmpty())
-        throw EFileError(QStringLiteral("Cannot read the picture %1: %2")
-                             .arg(FileErrorPath(picture.File), reason));
-    if (image.size() != QSize(PictureSize, PictureSize))
-        image = image.scaled(PictureSize, PictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return QPixmap::fromImage(image);
+    Build(this);
 }
 
-void TfrmMain::BuildPatternPage(QWidget* page)
+
+void TPatternPage::Build(QWidget* page)
 {
     lvPatterns = new QListWidget(page);
     lvPatterns->setObjectName(QStringLiteral("lvPatterns"));
@@ -85,7 +74,7 @@ void TfrmMain::BuildPatternPage(QWidget* page)
     lvPatterns->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvPatterns->setAccessibleName(QStringLiteral("Azimuth Patterns"));
     lvPatterns->setItemDelegate(new TFocusFrameDelegate(lvPatterns));
-    connect(lvPatterns, &QListWidget::itemSelectionChanged, this, &TfrmMain::lvPatternsSelectItem);
+    connect(lvPatterns, &QListWidget::itemSelectionChanged, this, &TPatternPage::lvPatternsSelectItem);
 
     const int left = 350;
     const int width = 262;
@@ -132,7 +121,7 @@ void TfrmMain::BuildPatternPage(QWidget* page)
 
 // Page 4 as the session has it: the patterns allowed for the antenna, the
 // highlighted one and the details of the last one looked up.
-void TfrmMain::ShowPatternPage()
+void TPatternPage::ShowSession()
 {
     const QStringList& names = FSession.PatternNames();
     {
@@ -142,7 +131,7 @@ void TfrmMain::ShowPatternPage()
         for (qsizetype i = 0; i < names.size(); ++i) {
             auto* item = new QListWidgetItem(names[i], lvPatterns);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            item->setIcon(QIcon(PatternPicture(names[i])));
+            item->setIcon(QIcon(FPictures.Picture(names[i])));
             item->setData(Qt::AccessibleTextRole, names[i]);
             item->setData(Qt::AccessibleDescriptionRole,
                           i < infos.size() ? PatternSpokenDescription(infos[i]) : QString());
@@ -162,7 +151,7 @@ void TfrmMain::ShowPatternPage()
     ShowPatternDetails();
 }
 
-void TfrmMain::ShowPatternDetails()
+void TPatternPage::ShowPatternDetails()
 {
     const TPatternInfo& info = FSession.PatternDetails();
     txtPatternName->setText(info.Name);
@@ -172,16 +161,16 @@ void TfrmMain::ShowPatternDetails()
         imgSelected->clear();
         return;
     }
-    imgSelected->setPixmap(PatternPicture(info.Name));
+    imgSelected->setPixmap(FPictures.Picture(info.Name));
     imgSelected->setAccessibleDescription(QStringLiteral("Picture of the pattern %1").arg(info.Name));
 }
 
-void TfrmMain::lvPatternsSelectItem()
+void TPatternPage::lvPatternsSelectItem()
 {
     const QList<QListWidgetItem*> selected = lvPatterns->selectedItems();
     RunHandler([this, &selected] {
         FSession.lvPatternsSelectItem(selected.isEmpty() ? QString() : selected.first()->text());
     });
     ShowPatternDetails();
-    SyncNavigation();
+    emit Changed();
 }

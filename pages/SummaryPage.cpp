@@ -3,7 +3,8 @@
 
 #include "session/PatternLogic.h"
 #include "session/SummaryLogic.h"
-#include "wizard/main.h"
+#include "pages/SummaryPage.h"
+#include "pages/PatternPictures.h"
 
 #include "ui/ButtonEdit.h"
 #include "ui/MessageBox.h"
@@ -62,7 +63,13 @@ QLabel* Asterisk(QWidget* parent, const QPoint& at, const QString& name)
 
 } // namespace
 
-void TfrmMain::BuildSummaryPage(QWidget* page)
+TSummaryPage::TSummaryPage(TWizardSession& session, const TPatternPictures& pictures, QWidget* parent)
+    : TWizardPage(session, parent), FPictures(pictures)
+{
+    Build(this);
+}
+
+void TSummaryPage::Build(QWidget* page)
 {
     // Left column: part number, specifications, description.
     QLabel* partNumberLabel = Heading(QStringLiteral("QVX Part Number"), page, QRect(10, 8, 110, 21));
@@ -91,7 +98,7 @@ void TfrmMain::BuildSummaryPage(QWidget* page)
     tiltLabel->setBuddy(txtBeamTilt->Button());
     txtBeamTilt->setAccessibleName(QStringLiteral("Beam Tilt"));
     txtBeamTilt->Button()->setAccessibleName(QStringLiteral("Change Beam Tilt"));
-    connect(txtBeamTilt, &TButtonEdit::ButtonClick, this, &TfrmMain::btnChangeBeamTiltClick);
+    connect(txtBeamTilt, &TButtonEdit::ButtonClick, this, &TSummaryPage::btnChangeBeamTiltClick);
     Asterisk(page, QPoint(10 + captionWidth + fieldWidth - 11, 62), QStringLiteral("See the beam tilt note below"));
     txtSeries = Field(QStringLiteral("Series"), QStringLiteral("txtSeries"), page, 10, 87, captionWidth,
                       fieldWidth);
@@ -155,7 +162,7 @@ void TfrmMain::BuildSummaryPage(QWidget* page)
 
 // Page 5 as the session has it: every text from the one function that also
 // gives the specification sheet and the copy commands theirs.
-void TfrmMain::ShowSummaryPage()
+void TSummaryPage::ShowSession()
 {
     const TSummaryTexts& texts = FSession.Summary();
     txtBeamTilt->setText(texts.BeamTilt);
@@ -170,12 +177,12 @@ void TfrmMain::ShowSummaryPage()
     txtPatternName2->setText(texts.PatternName);
     memDescription->setPlainText(texts.Description);
     if (FSession.SummaryShown())
-        imgAzimuthPattern->setPixmap(PatternPicture(texts.PatternName));
+        imgAzimuthPattern->setPixmap(FPictures.Picture(texts.PatternName));
     else
         imgAzimuthPattern->clear();
 }
 
-void TfrmMain::btnChangeBeamTiltClick()
+void TSummaryPage::btnChangeBeamTiltClick()
 {
     RunHandler([this] {
         if (FSession.BeamTiltIsFixed()) {
@@ -193,8 +200,8 @@ void TfrmMain::btnChangeBeamTiltClick()
 
 // A new beam tilt, as the dialog chose it: the field, the part number, the
 // description and the price follow.
-void TfrmMain::ApplyBeamTilt(double tilt)
+void TSummaryPage::ApplyBeamTilt(double tilt)
 {
     FSession.ApplyBeamTilt(tilt);
-    ShowSummaryPage();
+    ShowSession();
 }

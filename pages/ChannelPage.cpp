@@ -2,7 +2,7 @@
 // must carry, within 30 MHz.
 
 #include "session/ChannelLogic.h"
-#include "wizard/main.h"
+#include "pages/ChannelPage.h"
 
 #include "ui/EditGrid.h"
 #include "ui/AccessibleItemView.h"
@@ -90,7 +90,12 @@ QString NextDescription(const TRangeMessage& message)
 
 } // namespace
 
-void TfrmMain::BuildChannelPage(QWidget* page)
+TChannelPage::TChannelPage(TWizardSession& session, QWidget* parent) : TWizardPage(session, parent)
+{
+    Build(this);
+}
+
+void TChannelPage::Build(QWidget* page)
 {
     rgMarket = new QGroupBox(QStringLiteral(" Select Broadcast Market "), page);
     rgMarket->setObjectName(QStringLiteral("rgMarket"));
@@ -195,7 +200,7 @@ void TfrmMain::BuildChannelPage(QWidget* page)
     ShowRange(StartRangeMessage());
 }
 
-void TfrmMain::ShowRange(const TRangeMessage& message)
+void TChannelPage::ShowRange(const TRangeMessage& message)
 {
     const bool changed = lblRange->toPlainText() != message.Text;
     lblRange->clear();
@@ -204,13 +209,13 @@ void TfrmMain::ShowRange(const TRangeMessage& message)
     lblRange->insertPlainText(message.Text);
     if (changed)
         AnnounceStatus(lblRange, message.Text);
-    if (QPushButton* next = FNextButtons.value(0); next && next->accessibleDescription() != NextDescription(message))
-        next->setAccessibleDescription(NextDescription(message));
+    if (FNext && FNext->accessibleDescription() != NextDescription(message))
+        FNext->setAccessibleDescription(NextDescription(message));
 }
 
 // Page 1 as the session has it: the market and the way of choosing, the
 // lists with what is ticked and chosen, the range box.
-void TfrmMain::ShowChannelPage()
+void TChannelPage::ShowSession()
 {
     {
         const QSignalBlocker quietMarket(FMarketButtons);
@@ -225,7 +230,7 @@ void TfrmMain::ShowChannelPage()
     ShowRange(FSession.RangeMessage());
 }
 
-void TfrmMain::ShowSelectionType()
+void TChannelPage::ShowSelectionType()
 {
     const bool byChannels = FSession.SelectionType() == 0;
     pnlFrequency->setVisible(!byChannels);
@@ -233,7 +238,7 @@ void TfrmMain::ShowSelectionType()
     (byChannels ? pnlChannels : pnlFrequency)->raise();
 }
 
-void TfrmMain::ShowChannelLists()
+void TChannelPage::ShowChannelLists()
 {
     const QStringList items = ChannelListItems(FSession.ChannelTable());
     const QList<bool>& checks = FSession.ChannelChecks();
@@ -261,17 +266,17 @@ void TfrmMain::ShowChannelLists()
     fill(cbxEndFrequency, FSession.FrequencyLists().Ending, FSession.EndFrequency());
 }
 
-void TfrmMain::rgMarketClick(int index)
+void TChannelPage::rgMarketClick(int index)
 {
     RunHandler([this, index] {
         FSession.rgMarketClick(quint8(index));
         ShowChannelLists();
     });
     ShowRange(FSession.RangeMessage());
-    SyncNavigation();
+    emit Changed();
 }
 
-void TfrmMain::rgSelectionTypeClick(int index)
+void TChannelPage::rgSelectionTypeClick(int index)
 {
     RunHandler([this, index] {
         const QString information = FSession.rgSelectionTypeClick(quint8(index));
@@ -281,19 +286,19 @@ void TfrmMain::rgSelectionTypeClick(int index)
     });
     ShowSelectionType();
     ShowRange(FSession.RangeMessage());
-    SyncNavigation();
+    emit Changed();
 }
 
-void TfrmMain::lbxChannelsClickCheck(QListWidgetItem* item)
+void TChannelPage::lbxChannelsClickCheck(QListWidgetItem* item)
 {
     RunHandler([this, item] {
         FSession.lbxChannelsClickCheck(lbxChannels->row(item), item->checkState() == Qt::Checked);
     });
     ShowRange(FSession.RangeMessage());
-    SyncNavigation();
+    emit Changed();
 }
 
-void TfrmMain::cbxFrequencyChange()
+void TChannelPage::cbxFrequencyChange()
 {
     RunHandler([this] {
         const QString information =
@@ -302,10 +307,10 @@ void TfrmMain::cbxFrequencyChange()
             TMessageBox::Information(information);
     });
     ShowRange(FSession.RangeMessage());
-    SyncNavigation();
+    emit Changed();
 }
 
-std::optional<QString> TfrmMain::ChosenText(const QComboBox* list) const
+std::optional<QString> TChannelPage::ChosenText(const QComboBox* list) const
 {
     if (list->currentIndex() < 0)
         return std::nullopt;
