@@ -167,10 +167,25 @@ QString TWizardSession::cbxFrequencyChange(const std::optional<QString>& beginni
     return check.Information;
 }
 
-void TWizardSession::btnNextToSecondPageClick()
+TStop TWizardSession::RangeStop() const
+{
+    if (FSelectionType == 1) {
+        if (!FBeginFrequency || !FEndFrequency)
+            return {1, QStringLiteral("frequencies"), QString(), QStringLiteral("are not chosen")};
+        return {1, QStringLiteral("frequencies"), QStringLiteral("%1-%2 MHz").arg(*FBeginFrequency, *FEndFrequency),
+                QStringLiteral("are not a range within %1 MHz").arg(MaxRangeMHz)};
+    }
+    const QStringList checked = CheckedChannels(FChecks, FChannelTable);
+    if (checked.isEmpty())
+        return {1, QStringLiteral("channels"), QString(), QStringLiteral("none are chosen")};
+    return {1, QStringLiteral("channels"), checked.join(QStringLiteral(", ")),
+            QStringLiteral("are not within %1 MHz").arg(MaxRangeMHz)};
+}
+
+std::optional<TStop> TWizardSession::btnNextToSecondPageClick()
 {
     if (!FNavigation.NextEnabled(1))
-        return;
+        return RangeStop();
     FNavigation.SetNextEnabled(2, false);
     TWizardChoices choices = FChoices;
     choices.Pages = 1;
@@ -191,6 +206,7 @@ void TWizardSession::btnNextToSecondPageClick()
     FSelectedChannelTable = std::move(selected);
     FPowerRows = std::move(rows);
     FNavigation.ShowPage(2);
+    return std::nullopt;
 }
 
 // --- page 2 -------------------------------------------------------------------
@@ -235,10 +251,10 @@ std::optional<TStop> TWizardSession::PowerRowsStop() const
     return std::nullopt;
 }
 
-void TWizardSession::btnNextToThirdPageClick()
+std::optional<TStop> TWizardSession::btnNextToThirdPageClick()
 {
     if (!FNavigation.NextEnabled(2))
-        return;
+        return PowerRowsStop();
     const QList<TChannelPowerRow> rows = ChannelPowerRows(FPowerRows);
     const double total = CombinedPeakPower(rows);
     FChoices.Pages = 2;
@@ -246,6 +262,7 @@ void TWizardSession::btnNextToThirdPageClick()
     FCombinedPower = total;
     ShowMatchingAntennas();
     FNavigation.ShowPage(3);
+    return std::nullopt;
 }
 
 // --- page 3 -------------------------------------------------------------------
@@ -277,10 +294,12 @@ void TWizardSession::HighlightAntenna(int entry)
         FHighlighted = entry;
 }
 
-void TWizardSession::btnNextToFourthPageClick()
+std::optional<TStop> TWizardSession::btnNextToFourthPageClick()
 {
     if (!FNavigation.NextEnabled(3) || FHighlighted < 0 || FHighlighted >= FAntennaTable.RowCount())
-        return;
+        return TStop{3, QStringLiteral("antenna"), QString(),
+                     QStringLiteral("none carries the combined peak power of %1 kW")
+                         .arg(FloatToStrF(RoundedPeakPower(FCombinedPower), 3))};
     const TAntennaKey key = AntennaKeyOf(FAntennaTable, FHighlighted);
     const TTxtTable patterns = Table(QStringLiteral("Patterns.tbl"), false);
     const QStringList names = ::PatternNames(patterns, Table(QStringLiteral("AntennaPatternMatches.tbl"), false),
@@ -303,6 +322,7 @@ void TWizardSession::btnNextToFourthPageClick()
     FPatternDetails = TPatternInfo();
     FNavigation.SetNextEnabled(4, false);
     FNavigation.ShowPage(4);
+    return std::nullopt;
 }
 
 // --- page 4 -------------------------------------------------------------------
@@ -321,10 +341,10 @@ void TWizardSession::lvPatternsSelectItem(const QString& name)
     FNavigation.SetNextEnabled(4, true);
 }
 
-void TWizardSession::btnNextToFifthPageClick()
+std::optional<TStop> TWizardSession::btnNextToFifthPageClick()
 {
     if (!FNavigation.NextEnabled(4) || FHighlightedPattern.isEmpty())
-        return;
+        return TStop{4, QStringLiteral("pattern"), QString(), QStringLiteral("none is chosen")};
     TAntennaDefinition definition = FDefinition;
     definition.Pattern = {FHighlightedPattern, FPatternDetails.Description, FPatternDetails.Directivity};
     // Texts and picture first: when either fails the page stays as it was.
@@ -336,6 +356,7 @@ void TWizardSession::btnNextToFifthPageClick()
     FSummary = std::move(summary);
     FSummaryShown = true;
     FNavigation.ShowPage(5);
+    return std::nullopt;
 }
 
 // --- page 5 -------------------------------------------------------------------
@@ -461,8 +482,7 @@ std::optional<TStop> TWizardSession::ReplayPage1(const TWizardChoices& c)
                          QStringLiteral("%1-%2 MHz").arg(*c.BeginFrequency, *c.EndFrequency),
                          QStringLiteral("are no longer within %1 MHz").arg(MaxRangeMHz)};
     }
-    btnNextToSecondPageClick();
-    return std::nullopt;
+    return btnNextToSecondPageClick();
 }
 
 std::optional<TStop> TWizardSession::ReplayPage2(const TWizardChoices& c)
@@ -504,10 +524,7 @@ std::optional<TStop> TWizardSession::ReplayPage3(const TConfiguration& configura
 {
     if (const std::optional<TStop> incomplete = PowerRowsStop())
         return incomplete;
-    if (const auto stop = Guarded(2, QString(), QString(), [&]() -> std::optional<TStop> {
-            btnNextToThirdPageClick();
-            return std::nullopt;
-        }))
+    if (const auto stop = Guarded(2, QString(), QString(), [&] { return btnNextToThirdPageClick(); }))
         return stop;
     const TAntennaKey& key = configuration.Choices.Antenna;
     const QString antenna = AntennaName(key);
@@ -535,10 +552,7 @@ std::optional<TStop> TWizardSession::ReplayPage4(const TConfiguration& configura
 {
     const TWizardChoices& c = configuration.Choices;
     const QString antenna = AntennaName(c.Antenna);
-    if (const auto stop = Guarded(3, QStringLiteral("antenna"), antenna, [&]() -> std::optional<TStop> {
-            btnNextToFourthPageClick();
-            return std::nullopt;
-        }))
+    if (const auto stop = Guarded(3, QStringLiteral("antenna"), antenna, [&] { return btnNextToFourthPageClick(); }))
         return stop;
     if (configuration.Page == 4 && c.Pattern.isEmpty())
         return std::nullopt;
@@ -555,10 +569,7 @@ std::optional<TStop> TWizardSession::ReplayPage5(const TConfiguration& configura
 {
     const double tilt = configuration.Choices.BeamTilt;
     if (const auto stop = Guarded(4, QStringLiteral("pattern"), configuration.Choices.Pattern,
-                                  [&]() -> std::optional<TStop> {
-                                      btnNextToFifthPageClick();
-                                      return std::nullopt;
-                                  }))
+                                  [&] { return btnNextToFifthPageClick(); }))
         return stop;
     if (tilt == FDefinition.DefaultBeamTilt)
         return std::nullopt;

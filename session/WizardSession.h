@@ -5,7 +5,9 @@
 // shows the session and hands it the user's edits; a configuration replays on
 // it without any window; a batch caller runs it on tables read once.
 //
-// Each operation is one step of a page, named after the page's handler. An
+// Each operation is one step of a page, named after the page's handler. Each
+// Next either advances and returns nothing, or returns the stop as the page
+// would show it (what keeps its Next disabled) and changes nothing. An
 // operation that cannot go on raises (the page's error box); it then leaves
 // the session as it was, except where a step is documented to have taken
 // effect before the failing part, as the pages do.
@@ -124,7 +126,7 @@ public:
                                const std::optional<QString>& ending);
     // btnNextToSecondPageClick: records the channel range in the antenna
     // definition and builds the power rows of page 2.
-    void btnNextToSecondPageClick();
+    std::optional<TStop> btnNextToSecondPageClick();
 
     // --- Page 2: channel power entry
     const TTxtTable& SelectedChannelTable() const { return FSelectedChannelTable; }
@@ -136,7 +138,7 @@ public:
     std::optional<TStop> PowerRowsStop() const;
     // btnNextToThirdPageClick: the combined peak power, and the antennas
     // that carry it.
-    void btnNextToThirdPageClick();
+    std::optional<TStop> btnNextToThirdPageClick();
 
     // --- Page 3: antenna matching
     double CombinedPower() const { return FCombinedPower; }
@@ -151,7 +153,7 @@ public:
     void HighlightAntenna(int entry);
     // btnNextToFourthPageClick: the highlighted antenna into the antenna
     // definition (StoreSelectedAntenna), and its patterns.
-    void btnNextToFourthPageClick();
+    std::optional<TStop> btnNextToFourthPageClick();
 
     // --- Page 4: azimuth pattern selection
     const QStringList& PatternNames() const { return FPatternNames; }
@@ -167,7 +169,7 @@ public:
     void lvPatternsSelectItem(const QString& name);
     // btnNextToFifthPageClick: the pattern into the antenna definition, and
     // the summary.
-    void btnNextToFifthPageClick();
+    std::optional<TStop> btnNextToFifthPageClick();
 
     // --- Page 5: summary and beam tilt
     const TAntennaDefinition& AntennaDefinition() const { return FDefinition; }
@@ -193,6 +195,7 @@ private:
     TTxtTable Table(const QString& file, bool raise);
     void CheckRange();
     TRangeCheck RangeCheck() const;
+    TStop RangeStop() const;
     void ShowMatchingAntennas();
     std::optional<TStop> ReplayPage1(const TWizardChoices& c);
     std::optional<TStop> ReplayPage2(const TWizardChoices& c);

@@ -251,14 +251,19 @@ void TestSession::stepsOfAUser()
     session.Start();
     QCOMPARE(session.Page(), 1);
     QCOMPARE(session.RangeMessage().Text, QStringLiteral("No range has been \nselected."));
+    // A Next that cannot go on says why and changes nothing.
+    QCOMPARE(session.btnNextToSecondPageClick()->Text(), QStringLiteral("channels: none are chosen"));
+    QCOMPARE(session.Page(), 1);
     session.lbxChannelsClickCheck(5, true); // channel 7
     session.lbxChannelsClickCheck(7, true); // channel 9
     QVERIFY(session.NextEnabled(1));
     session.lbxChannelsClickCheck(10, true); // channel 12: 174 to 210 MHz
     QVERIFY(!session.NextEnabled(1));
     QCOMPARE(session.RangeMessage().Colour, TRangeColour::Red);
+    QCOMPARE(session.btnNextToSecondPageClick()->Text(), QStringLiteral("channels: '7, 9, 12' are not within 30 MHz"));
+    QCOMPARE(session.Page(), 1);
     session.lbxChannelsClickCheck(10, false);
-    session.btnNextToSecondPageClick();
+    QVERIFY(!session.btnNextToSecondPageClick());
     QCOMPARE(session.Page(), 2);
     QCOMPARE(session.AntennaDefinition().BeginChannel, QStringLiteral("7"));
     QCOMPARE(session.AntennaDefinition().EndChannel, QStringLiteral("9"));
@@ -270,6 +275,8 @@ void TestSession::stepsOfAUser()
     session.grdChannelsCellEdit(TChannelPowerGrid::colPeakVisual, 1, QStringLiteral("10000"));
     session.grdChannelsCellEdit(TChannelPowerGrid::colFormat, 2, QStringLiteral("Digital"));
     QCOMPARE(session.PowerRowsStop()->Text(), QStringLiteral("channel 9, Digital Average Power: is empty"));
+    QCOMPARE(session.btnNextToThirdPageClick()->Text(), QStringLiteral("channel 9, Digital Average Power: is empty"));
+    QCOMPARE(session.Page(), 2);
     session.grdChannelsCellEdit(TChannelPowerGrid::colDigitalAverage, 2, QStringLiteral("1e3"));
     QVERIFY(!session.PowerRowsStop());
     // A locked cell takes nothing.
@@ -292,6 +299,8 @@ void TestSession::stepsOfAUser()
     QVERIFY(session.PatternNames().contains(QStringLiteral("C10R")));
     QCOMPARE(session.PatternInfos().size(), session.PatternNames().size());
     QVERIFY(!session.NextEnabled(4));
+    QCOMPARE(session.btnNextToFifthPageClick()->Text(), QStringLiteral("pattern: none is chosen"));
+    QCOMPARE(session.Page(), 4);
     session.lvPatternsSelectItem(QStringLiteral("C10R"));
     QCOMPARE(session.PatternDetails().Directivity, QStringLiteral("2.67 (4.3 dB)"));
     session.btnNextToFifthPageClick();
