@@ -210,16 +210,240 @@ void TestCli::reprice()
                                 FileErrorPath(f.Q("g-missing.qvx"))));
 }
 
-void TestCli::repriceFolder() {}
-void TestCli::repriceAfterImport() {}
-void TestCli::show() {}
-void TestCli::orderFileAsTheWindowWrites() {}
-void TestCli::failedWritesKeepTheEarlierFile() {}
-void TestCli::nonAsciiNames() {}
-void TestCli::sheet() {}
-void TestCli::process_data() {}
-void TestCli::process() {}
-void TestCli::linksNoWidgets() {}
+void TestCli::repriceFolder()
+{
+    TCliFixture f;
+    f.Variant(QStringLiteral("c.qvx"), "\"priceAmount\": \"28400.00\"", "\"priceAmount\": \"28000.00\"");
+    QFile::copy(Typical(), f.Q(QStringLiteral("b.qvx")));
+    QVERIFY(WriteBytes(f.Q(QStringLiteral("notes.txt")), "not a configuration"));
+    QDir(f.Path(QStringLiteral("q"))).mkpath(QStringLiteral("sub"));
+    QFile::copy(Typical(), f.Q(QStringLiteral("sub/x.qvx")));
+    QDir(f.Dir.path()).mkpath(QStringLiteral("empty"));
+    const TCliOutput output = f.Run({QStringLiteral("reprice"), QStringLiteral("--format=json"),
+                                     QStringLiteral("."), f.Path(QStringLiteral("empty"))});
+    QCOMPARE(output.Status, 1);
+    const QString empty = f.Path(QStringLiteral("empty"));
+    QCOMPARE(output.Out,
+             QStringLiteral(
+                 "{\n  \"files\": [\n"
+                 "    {\"file\": \"a-typical.qvx\", \"result\": \"unchanged\", \"partNumber\": \"QVX10M4-HSC10R-73\", "
+                 "\"saved\": 28400.00, \"today\": 28400.00, \"difference\": 0.00, \"page\": null, \"reason\": null, "
+                 "\"differences\": []},\n"
+                 "    {\"file\": \"b.qvx\", \"result\": \"unchanged\", \"partNumber\": \"QVX10M4-HSC10R-73\", "
+                 "\"saved\": 28400.00, \"today\": 28400.00, \"difference\": 0.00, \"page\": null, \"reason\": null, "
+                 "\"differences\": []},\n"
+                 "    {\"file\": \"c.qvx\", \"result\": \"changed\", \"partNumber\": \"QVX10M4-HSC10R-73\", "
+                 "\"saved\": 28000.00, \"today\": 28400.00, \"difference\": 400.00, \"page\": null, \"reason\": null, "
+                 "\"differences\": [\"Price: saved 28000.00, now 28400.00\"]},\n"
+                 "    {\"file\": \"%1\", \"result\": \"stopped\", \"partNumber\": null, \"saved\": null, "
+                 "\"today\": null, \"difference\": null, \"page\": null, \"reason\": \"the folder holds no .qvx files\", "
+                 "\"differences\": []}\n"
+                 "  ],\n  \"totals\": {\"files\": 4, \"unchanged\": 2, \"changed\": 1, \"stopped\": 1}\n}\n")
+                 .arg(empty));
+    QCOMPARE(output.Err, QStringLiteral("qvx-cli: %1: the folder holds no .qvx files\n").arg(empty));
+}
+
+// The shared price list imported first, as the window does at start-up: the
+// typical configuration's reduced-rear price goes from 26800 to the sample's
+// 27875, plus 1600 for the raised tilt.
+void TestCli::repriceAfterImport()
+{
+    TCliFixture f;
+    const QTemporaryDir config;
+    const QString shared = config.filePath(QStringLiteral("shared"));
+    QDir().mkpath(shared);
+    QVERIFY(QFile::copy(QStringLiteral(QVX_SOURCE_DIR "/samples/M_RUR.dat"), shared + QStringLiteral("/M_RUR.dat")));
+    QDir().mkpath(config.filePath(QStringLiteral("Telvar")));
+    QVERIFY(WriteBytes(config.filePath(QStringLiteral("Telvar/Common Files.conf")),
+                       "[General]\nPath=" + shared.toUtf8() + "\n"));
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    const TCliOutput before = f.Run({QStringLiteral("reprice"), QStringLiteral("--format=csv"), QStringLiteral("a-typical.qvx")});
+    const TCliOutput after =
+        f.Run({QStringLiteral("reprice"), QStringLiteral("--import"), QStringLiteral("--format=csv"), QStringLiteral("a-typical.qvx")});
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+    const QString header = QStringLiteral("file,part number,saved,today,difference,result,page,reason\r\n");
+    QCOMPARE(before.Out, header + "a-typical.qvx,QVX10M4-HSC10R-73,28400.00,28400.00,0.00,unchanged,,\r\n");
+    QCOMPARE(after.Out, header + "a-typical.qvx,QVX10M4-HSC10R-73,28400.00,29475.00,+1075.00,changed,,"
+                                 "\"Price: saved 28400.00, now 29475.00\"\r\n");
+    QCOMPARE(after.Status, 0);
+    QVERIFY(ReadBytes(f.Data(QStringLiteral("Antennas.tbl"))).contains("Medium|Horizontal|QVX10|25795.00|27875.00|"));
+}
+
+void TestCli::show()
+{
+    TCliFixture f;
+    const TCliOutput text = f.Run({QStringLiteral("show"), QStringLiteral("a-typical.qvx")});
+    QCOMPARE(text.Status, 0);
+    QCOMPARE(text.Err, QString());
+    const QString description = QStringLiteral(
+        "QVX-Series, Medium Power, Horizontally Polarized, 10-bay, Cardioid, reduced rear, with 1.00 beam tilt, "
+        "for North American channel(s) 7, 8, 9");
+    QCOMPARE(text.Out, QStringLiteral("Part number: QVX10M4-HSC10R-73\nDescription: %1\n"
+                                      "Price: 28400.00 (Reduced Rear Price)\nAntenna: QVX10, Medium Power, Horizontal\n"
+                                      "Pattern: C10R\nBeam tilt: 1.00\n")
+                           .arg(description));
+    const TCliOutput json = f.Run({QStringLiteral("show"), QStringLiteral("--format"), QStringLiteral("json"),
+                                   QStringLiteral("a-typical.qvx")});
+    QCOMPARE(json.Out, QStringLiteral("{\n  \"file\": \"a-typical.qvx\",\n  \"partNumber\": \"QVX10M4-HSC10R-73\",\n"
+                                      "  \"description\": \"%1\",\n  \"price\": 28400.00,\n"
+                                      "  \"priceLabel\": \"Reduced Rear Price\",\n"
+                                      "  \"antenna\": \"QVX10, Medium Power, Horizontal\",\n  \"pattern\": \"C10R\",\n"
+                                      "  \"beamTilt\": 1.00\n}\n")
+                           .arg(description));
+    // A saved result that differs is named on standard error.
+    f.Variant(QStringLiteral("old.qvx"), "\"partNumber\": \"QVX10M4-HSC10R-73\"", "\"partNumber\": \"QVX10M4-HSC10R-72\"");
+    const TCliOutput old = f.Run({QStringLiteral("show"), QStringLiteral("old.qvx")});
+    QCOMPARE(old.Status, 0);
+    QCOMPARE(old.Err, QStringLiteral("qvx-cli: old.qvx: Part number: saved QVX10M4-HSC10R-72, now QVX10M4-HSC10R-73\n"));
+}
+
+void TestCli::orderFileAsTheWindowWrites()
+{
+    TCliFixture f;
+    // Beside the program by default.
+    TCliOutput output = f.Run({QStringLiteral("order"), QStringLiteral("a-typical.qvx")});
+    QCOMPARE(output.Err, QString());
+    QCOMPARE(output.Status, 0);
+    QCOMPARE(ReadBytes(f.Path(QStringLiteral("kestro.rur"))), TypicalOrderFile);
+    output = f.Run({QStringLiteral("order"), QStringLiteral("a-typical.qvx"), QStringLiteral("-o"), QStringLiteral("out.rur")});
+    QCOMPARE(output.Status, 0);
+    QCOMPARE(ReadBytes(f.Q(QStringLiteral("out.rur"))), TypicalOrderFile);
+}
+
+void TestCli::failedWritesKeepTheEarlierFile()
+{
+    TCliFixture f;
+    const QByteArray earlier = "the earlier order\r\n";
+    QVERIFY(WriteBytes(f.Q(QStringLiteral("k.rur")), earlier));
+    QVERIFY(WriteBytes(f.Q(QStringLiteral("s.pdf")), earlier));
+    // A configuration that stops writes nothing.
+    f.Variant(QStringLiteral("gone.qvx"), "\"series\": \"QVX10\"", "\"series\": \"QVX99\"");
+    TCliOutput output = f.Run({QStringLiteral("order"), QStringLiteral("gone.qvx"), QStringLiteral("-o"), QStringLiteral("k.rur")});
+    QCOMPARE(output.Status, 1);
+    QVERIFY2(output.Err.startsWith(QStringLiteral("qvx-cli: gone.qvx: stopped on page 3: antenna: ")), qPrintable(output.Err));
+    QCOMPARE(ReadBytes(f.Q(QStringLiteral("k.rur"))), earlier);
+    // A folder in the way of the new file.
+    QDir(f.Path(QStringLiteral("q"))).mkpath(QStringLiteral("dir.rur"));
+    output = f.Run({QStringLiteral("order"), QStringLiteral("a-typical.qvx"), QStringLiteral("-o"), QStringLiteral("dir.rur")});
+    QCOMPARE(output.Status, 1);
+    QVERIFY2(output.Err.contains(FileErrorPath(f.Q(QStringLiteral("dir.rur")))), qPrintable(output.Err));
+#ifdef QVX_HAS_FILE_SIZE_LIMIT
+    // A full disk.
+    for (const QString& command : {QStringLiteral("order"), QStringLiteral("sheet")}) {
+        const QString target = command == u"order" ? QStringLiteral("k.rur") : QStringLiteral("s.pdf");
+        {
+            const TFileSizeLimit limit(64);
+            output = f.Run({command, QStringLiteral("a-typical.qvx"), QStringLiteral("-o"), target});
+        }
+        QCOMPARE(output.Status, 1);
+        QVERIFY2(output.Err.contains(FileErrorPath(f.Q(target))), qPrintable(output.Err));
+        QCOMPARE(ReadBytes(f.Q(target)), earlier);
+        QCOMPARE(QDir(f.Path(QStringLiteral("q"))).entryList(QDir::Files).size(), 4); // no temporary left
+    }
+#endif
+}
+
+void TestCli::nonAsciiNames()
+{
+    TCliFixture f;
+    const QString folder = f.Path(QStringLiteral("Größe Ü"));
+    QDir().mkpath(folder);
+    QVERIFY(QFile::copy(Typical(), folder + QStringLiteral("/Station é.qvx")));
+    const TCliOutput reprice = f.Run({QStringLiteral("reprice"), QStringLiteral("--format=csv"), folder});
+    QCOMPARE(reprice.Status, 0);
+    QCOMPARE(reprice.Out.section(u'\n', 1, 1),
+             QStringLiteral("%1/Station é.qvx,QVX10M4-HSC10R-73,28400.00,28400.00,0.00,unchanged,,\r").arg(folder));
+    const QString order = folder + QStringLiteral("/Bestellung ö.rur");
+    const TCliOutput written = f.Run({QStringLiteral("order"), folder + QStringLiteral("/Station é.qvx"), QStringLiteral("-o"), order});
+    QCOMPARE(written.Status, 0);
+    QCOMPARE(ReadBytes(order), TypicalOrderFile);
+}
+
+void TestCli::sheet()
+{
+    TCliFixture f;
+    const TCliOutput output =
+        f.Run({QStringLiteral("sheet"), QStringLiteral("a-typical.qvx"), QStringLiteral("-o"), QStringLiteral("Blatt ä.pdf")});
+    QCOMPARE(output.Err, QString());
+    QCOMPARE(output.Status, 0);
+    const QByteArray pdf = ReadBytes(f.Q(QStringLiteral("Blatt ä.pdf")));
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.contains("QVX-Series Antenna Specification QVX10M4-HSC10R-73") ||
+            pdf.contains("/Title")); // the title, possibly encoded
+    // A picture that cannot be read stops the sheet, naming it.
+    QVERIFY(WriteBytes(f.Path(QStringLiteral("images/C10R.gif")), "GIF89a"));
+    const TCliOutput broken =
+        f.Run({QStringLiteral("sheet"), QStringLiteral("a-typical.qvx"), QStringLiteral("-o"), QStringLiteral("b.pdf")});
+    QCOMPARE(broken.Status, 1);
+    QVERIFY2(broken.Err.contains(FileErrorPath(f.Path(QStringLiteral("images/C10R.gif")))), qPrintable(broken.Err));
+    QVERIFY(!QFile::exists(f.Q(QStringLiteral("b.pdf"))));
+}
+
+void TestCli::process_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err"); // the start of standard error
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "";
+    QTest::newRow("usage") << QStringList{"reprice"} << 2 << "qvx-cli: reprice: no configuration file given\n";
+    QTest::newRow("missing") << QStringList{"show", "/nonexistent/a.qvx"} << 1
+                             << "qvx-cli: Cannot open file /nonexistent/a.qvx: No such file or directory\n";
+    QTest::newRow("order") << QStringList{"order", "%1/typical.qvx", "-o", "%1/Auftrag ü.rur"} << 0 << "";
+    QTest::newRow("sheet, no display") << QStringList{"sheet", "%1/typical.qvx", "-o", "%1/s.pdf"} << 0 << "";
+}
+
+// The built program, as the office runs it, beside the shipped data.
+void TestCli::process()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+    const QTemporaryDir dir;
+    QVERIFY(QFile::copy(Typical(), dir.filePath(QStringLiteral("typical.qvx"))));
+    for (QString& a : arguments)
+        a.replace(QStringLiteral("%1"), dir.path());
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("DISPLAY"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QVX_CLI), arguments);
+    QVERIFY(p.waitForFinished(60000));
+    const QString stderrText = QString::fromUtf8(p.readAllStandardError());
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    // The platform may warn about its runtime folder when drawing the sheet.
+    if (!err.isEmpty())
+        QVERIFY2(stderrText.startsWith(err), qPrintable(stderrText));
+    else if (arguments.first() != u"sheet")
+        QCOMPARE(stderrText, QString());
+    QCOMPARE(p.exitCode(), status);
+    if (arguments.first() == u"order")
+        QCOMPARE(ReadBytes(dir.filePath(QStringLiteral("Auftrag ü.rur"))), TypicalOrderFile);
+    if (arguments.first() == u"sheet")
+        QVERIFY(ReadBytes(dir.filePath(QStringLiteral("s.pdf"))).startsWith("%PDF-"));
+}
+
+// qvx-cli links QtCore and QtGui, never the widgets.
+void TestCli::linksNoWidgets()
+{
+#ifdef Q_OS_LINUX
+    const QString objdump = QStandardPaths::findExecutable(QStringLiteral("objdump"));
+    if (objdump.isEmpty())
+        QSKIP("objdump is not installed");
+    QProcess p;
+    p.start(objdump, {QStringLiteral("-p"), QStringLiteral(QVX_CLI)});
+    QVERIFY(p.waitForFinished(60000));
+    QStringList needed;
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
+        if (line.trimmed().startsWith("NEEDED") && line.contains("Qt"))
+            needed << QString::fromUtf8(line.simplified().split(' ').value(1));
+    needed.sort();
+    QCOMPARE(needed, (QStringList{"libQt6Core.so.6", "libQt6Gui.so.6"}));
+#else
+    QSKIP("objdump -p on the Linux build");
+#endif
+}
 
 int main(int argc, char** argv)
 {
