@@ -5,6 +5,9 @@
 
 #include "cli/Commands.h"
 #include "core/KestroLib.h"
+#include "exchange/ConfigurationFile.h"
+#include "session/WizardSession.h"
+#include "sheet/SessionSheet.h"
 #include "TestSupport.h"
 
 #include <QGuiApplication>
@@ -85,6 +88,7 @@ private slots:
     void failedWritesKeepTheEarlierFile();
     void nonAsciiNames();
     void sheet();
+    void sheetRecord();
     void process_data();
     void process();
     void linksNoWidgets();
@@ -371,13 +375,43 @@ void TestCli::sheet()
     QVERIFY(pdf.startsWith("%PDF-"));
     QVERIFY(pdf.contains("QVX-Series Antenna Specification QVX10M4-HSC10R-73") ||
             pdf.contains("/Title")); // the title, possibly encoded
-    // A picture that cannot be read stops the sheet, naming it.
+    // A picture that cannot be read stops the sheet, naming it (the replay
+    // checks it on page 4, as the window does).
     QVERIFY(WriteBytes(f.Path(QStringLiteral("images/C10R.gif")), "GIF89a"));
     const TCliOutput broken =
         f.Run({QStringLiteral("sheet"), QStringLiteral("a-typical.qvx"), QStringLiteral("-o"), QStringLiteral("b.pdf")});
     QCOMPARE(broken.Status, 1);
     QVERIFY2(broken.Err.contains(FileErrorPath(f.Path(QStringLiteral("images/C10R.gif")))), qPrintable(broken.Err));
     QVERIFY(!QFile::exists(f.Q(QStringLiteral("b.pdf"))));
+}
+
+// The record the window's sheet is drawn from, built from a replayed session
+// by the function the window calls.
+void TestCli::sheetRecord()
+{
+    TCliFixture f;
+    TWizardSession session(std::make_shared<TDiskTables>());
+    QVERIFY(session.Replay(LoadConfiguration(Typical())).Complete());
+    const TSheetRecord r = SessionSheetRecord(session, QString(), QDate());
+    QCOMPARE(r.Date, QDate::currentDate());
+    QCOMPARE(r.PartNumber, QStringLiteral("QVX10M4-HSC10R-73"));
+    QCOMPARE(r.ModelCode, QStringLiteral("QVX10M-H()R"));
+    QCOMPARE(r.Series, QStringLiteral("QVX10"));
+    QCOMPARE(r.BeamTilt, QStringLiteral("1.00"));
+    QCOMPARE(r.PatternName, QStringLiteral("C10R"));
+    QCOMPARE(r.PatternDescription, QStringLiteral("Cardioid, reduced rear"));
+    QCOMPARE(r.PriceLabel, QStringLiteral(" Reduced Rear Price"));
+    QCOMPARE(r.Price, QStringLiteral("$28,400.00"));
+    QCOMPARE(r.Market, QStringLiteral("North America"));
+    QCOMPARE(r.Channels, QStringLiteral("North American channel(s) 7, 8, 9"));
+    QCOMPARE(r.PowerRows, (QList<TChannelPowerRow>{{"7", "Analog", "20000", "15", ""},
+                                                   {"8", "Digital", "", "", "5000"},
+                                                   {"9", "Digital", "", "", "5000"}}));
+    QCOMPARE(r.CombinedPower, QStringLiteral("Combined peak power: 130.151 kW"));
+    QCOMPARE(r.PriceSource, QStringLiteral("List prices as delivered"));
+    const QImage shipped(QStringLiteral(QVX_SOURCE_DIR "/images/C10R.gif"));
+    QCOMPARE(r.Picture.size(), QSize(125, 125));
+    QCOMPARE(r.Picture.convertToFormat(QImage::Format_RGB32), shipped.convertToFormat(QImage::Format_RGB32));
 }
 
 void TestCli::process_data()
