@@ -99,53 +99,54 @@ void TestCli::arguments_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out"); // the start of standard output
-    QTest::addColumn<QString>("err"); // standard error, whole
+    QTest::addColumn<QString>("err"); // standard error, whole; %1 the file below, %2 the system's reason
+    QTest::addColumn<QString>("named"); // the file an error names, from the configurations' folder
 
     const QString tryHelp = QStringLiteral("Try 'qvx-cli --help' for more information.\n");
     const auto usage = [&](const char* text) { return QStringLiteral("qvx-cli: %1\n").arg(QLatin1String(text)) + tryHelp; };
-    QTest::newRow("overall help") << QStringList{"--help"} << 0 << "Usage: qvx-cli COMMAND" << "";
-    QTest::newRow("help of reprice") << QStringList{"reprice", "-h"} << 0 << "Usage: qvx-cli reprice" << "";
-    QTest::newRow("help after a file") << QStringList{"sheet", "x.qvx", "--help"} << 0 << "Usage: qvx-cli sheet" << "";
-    QTest::newRow("version") << QStringList{"--version"} << 0 << "qvx-cli (QVX-Series PNB) 1.0\n" << "";
-    QTest::newRow("nothing") << QStringList{} << 2 << "" << usage("no command given");
-    QTest::newRow("unknown command") << QStringList{"price", "a.qvx"} << 2 << "" << usage("unknown command 'price'");
-    QTest::newRow("empty command") << QStringList{""} << 2 << "" << usage("unknown command ''");
+    QTest::newRow("overall help") << QStringList{"--help"} << 0 << "Usage: qvx-cli COMMAND" << "" << QString();
+    QTest::newRow("help of reprice") << QStringList{"reprice", "-h"} << 0 << "Usage: qvx-cli reprice" << "" << QString();
+    QTest::newRow("help after a file") << QStringList{"sheet", "x.qvx", "--help"} << 0 << "Usage: qvx-cli sheet" << "" << QString();
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "qvx-cli (QVX-Series PNB) 1.0\n" << "" << QString();
+    QTest::newRow("nothing") << QStringList{} << 2 << "" << usage("no command given") << QString();
+    QTest::newRow("unknown command") << QStringList{"price", "a.qvx"} << 2 << "" << usage("unknown command 'price'") << QString();
+    QTest::newRow("empty command") << QStringList{""} << 2 << "" << usage("unknown command ''") << QString();
     QTest::newRow("unknown option") << QStringList{"show", "--colour", "a.qvx"} << 2 << ""
-                                    << usage("unknown option '--colour'");
+                                    << usage("unknown option '--colour'") << QString();
     QTest::newRow("value to a flag") << QStringList{"reprice", "--import=yes", "a.qvx"} << 2 << ""
-                                     << usage("option '--import' takes no value");
+                                     << usage("option '--import' takes no value") << QString();
     QTest::newRow("no value at the end") << QStringList{"reprice", "a.qvx", "--format"} << 2 << ""
-                                         << usage("option '--format' needs a value");
+                                         << usage("option '--format' needs a value") << QString();
     QTest::newRow("empty data folder") << QStringList{"show", "--data=", "a.qvx"} << 2 << ""
-                                       << usage("option '--data' needs a folder");
+                                       << usage("option '--data' needs a folder") << QString();
     QTest::newRow("unknown format") << QStringList{"reprice", "--format", "xml", "a.qvx"} << 2 << ""
-                                    << usage("reprice: unknown format 'xml' (table, csv or json)");
+                                    << usage("reprice: unknown format 'xml' (table, csv or json)") << QString();
     QTest::newRow("csv for show") << QStringList{"show", "--format=csv", "a.qvx"} << 2 << ""
-                                  << usage("show: unknown format 'csv' (text or json)");
+                                  << usage("show: unknown format 'csv' (text or json)") << QString();
     QTest::newRow("format for order") << QStringList{"order", "--format", "json", "a.qvx"} << 2 << ""
-                                      << usage("order takes no option '--format'");
+                                      << usage("order takes no option '--format'") << QString();
     QTest::newRow("output for reprice") << QStringList{"reprice", "-o", "x", "a.qvx"} << 2 << ""
-                                        << usage("reprice takes no option '-o'");
-    QTest::newRow("no file") << QStringList{"order"} << 2 << "" << usage("order: no configuration file given");
+                                        << usage("reprice takes no option '-o'") << QString();
+    QTest::newRow("no file") << QStringList{"order"} << 2 << "" << usage("order: no configuration file given") << QString();
     QTest::newRow("two files to show") << QStringList{"show", "a.qvx", "b.qvx"} << 2 << ""
-                                       << usage("show takes one configuration file, not 2");
+                                       << usage("show takes one configuration file, not 2") << QString();
     QTest::newRow("sheet without output") << QStringList{"sheet", "a.qvx"} << 2 << ""
-                                          << usage("sheet: no output file given (-o FILE.pdf)");
+                                          << usage("sheet: no output file given (-o FILE.pdf)") << QString();
     QTest::newRow("control characters shown as ?")
         << QStringList{"show", QStringLiteral("--x\x1b[2J\u200e"), "a.qvx"} << 2 << ""
-        << usage("unknown option '--x?[2J?'");
+        << usage("unknown option '--x?[2J?'") << QString();
     QTest::newRow("a long option cut short")
         << QStringList{"show", QStringLiteral("--") + QString(5000, u'y')} << 2 << ""
-        << QStringLiteral("qvx-cli: unknown option '--%1...'\n").arg(QString(58, u'y')) + tryHelp;
+        << QStringLiteral("qvx-cli: unknown option '--%1...'\n").arg(QString(58, u'y')) + tryHelp << QString();
     QTest::newRow("short option with glued value") << QStringList{"show", "-hx"} << 2 << ""
-                                                   << usage("unknown option '-hx'");
+                                                   << usage("unknown option '-hx'") << QString();
     // "--" ends the options: "--help" is then a file name.
     QTest::newRow("after --, a file") << QStringList{"show", "--", "--help"} << 1 << ""
-                                      << QStringLiteral("qvx-cli: Cannot open file %1: No such file or directory\n");
+                                      << QStringLiteral("qvx-cli: Cannot open file %1: %2\n") << "--help";
     QTest::newRow("missing file") << QStringList{"show", "none.qvx"} << 1 << ""
-                                  << QStringLiteral("qvx-cli: Cannot open file %1: No such file or directory\n");
+                                  << QStringLiteral("qvx-cli: Cannot open file %1: %2\n") << "none.qvx";
     QTest::newRow("missing data folder") << QStringList{"show", "--data", "/nonexistent/d", "a-typical.qvx"} << 1
-                                         << "" << "qvx-cli: the data folder /nonexistent/d/ does not exist\n";
+                                         << "" << "qvx-cli: the data folder %1 does not exist\n" << "/nonexistent/d/";
 }
 
 void TestCli::arguments()
@@ -154,10 +155,14 @@ void TestCli::arguments()
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
+    QFETCH(QString, named);
     TCliFixture f;
     const TCliOutput output = f.Run(arguments);
-    if (err.contains(u"%1"))
-        err = err.arg(QDir::toNativeSeparators(f.Q(arguments.last())));
+    if (!named.isEmpty()) {
+        const QString path = QDir::toNativeSeparators(QDir(f.Path(QStringLiteral("q"))).absoluteFilePath(named));
+        err = err.contains(u"%2") ? err.arg(path, SystemReason("No such file or directory", "File not found."))
+                                  : err.arg(path);
+    }
     QCOMPARE(output.Err, err);
     QCOMPARE(output.Status, status);
     if (out.isEmpty())
@@ -180,7 +185,7 @@ void TestCli::reprice_data()
            "d-gone.qvx                        28,400.00                         stopped, page 4: pattern: 'ZZ9' is no longer offered for the antenna QVX10 Medium Horizontal\n"
            "e-notjson.qvx                                                       stopped, Cannot open the configuration %1: it is not a configuration file (illegal value at character 1)\n"
            "f-version.qvx                                                       stopped, Cannot open the configuration %2: it has format version 7; this program reads versions 1 to 2\n"
-           "g-missing.qvx                                                       stopped, Cannot open file %3: No such file or directory\n"
+           "g-missing.qvx                                                       stopped, Cannot open file %3: %4\n"
            "\nFiles: 7, unchanged: 1, changed: 2, stopped: 4\n";
     QTest::newRow("csv")
         << "csv"
@@ -191,7 +196,7 @@ void TestCli::reprice_data()
            "d-gone.qvx,,28400.00,,,stopped,4,pattern: 'ZZ9' is no longer offered for the antenna QVX10 Medium Horizontal\r\n"
            "e-notjson.qvx,,,,,stopped,,Cannot open the configuration %1: it is not a configuration file (illegal value at character 1)\r\n"
            "f-version.qvx,,,,,stopped,,Cannot open the configuration %2: it has format version 7; this program reads versions 1 to 2\r\n"
-           "g-missing.qvx,,,,,stopped,,Cannot open file %3: No such file or directory\r\n";
+           "g-missing.qvx,,,,,stopped,,Cannot open file %3: %4\r\n";
 }
 
 void TestCli::reprice()
@@ -211,7 +216,8 @@ void TestCli::reprice()
                QStringLiteral("e-notjson.qvx"), QStringLiteral("f-version.qvx"), QStringLiteral("g-missing.qvx")});
     QCOMPARE(output.Status, 1);
     QCOMPARE(output.Out, out.arg(FileErrorPath(f.Q("e-notjson.qvx")), FileErrorPath(f.Q("f-version.qvx")),
-                                FileErrorPath(f.Q("g-missing.qvx"))));
+                                FileErrorPath(f.Q("g-missing.qvx")),
+                                SystemReason("No such file or directory", "File not found.")));
 }
 
 void TestCli::repriceFolder()
@@ -421,8 +427,7 @@ void TestCli::process_data()
     QTest::addColumn<QString>("err"); // the start of standard error
     QTest::newRow("help") << QStringList{"--help"} << 0 << "";
     QTest::newRow("usage") << QStringList{"reprice"} << 2 << "qvx-cli: reprice: no configuration file given\n";
-    QTest::newRow("missing") << QStringList{"show", "/nonexistent/a.qvx"} << 1
-                             << "qvx-cli: Cannot open file /nonexistent/a.qvx: No such file or directory\n";
+    QTest::newRow("missing") << QStringList{"show", "%1/none.qvx"} << 1 << "qvx-cli: Cannot open file ";
     QTest::newRow("order") << QStringList{"order", "%1/typical.qvx", "-o", "%1/Auftrag ü.rur"} << 0 << "";
     QTest::newRow("sheet, no display") << QStringList{"sheet", "%1/typical.qvx", "-o", "%1/s.pdf"} << 0 << "";
 }
@@ -452,6 +457,8 @@ void TestCli::process()
     else if (arguments.first() != u"sheet")
         QCOMPARE(stderrText, QString());
     QCOMPARE(p.exitCode(), status);
+    if (status == 1)
+        QVERIFY2(stderrText.contains(QStringLiteral("none.qvx")), qPrintable(stderrText));
     if (arguments.first() == u"order")
         QCOMPARE(ReadBytes(dir.filePath(QStringLiteral("Auftrag ü.rur"))), TypicalOrderFile);
     if (arguments.first() == u"sheet")
