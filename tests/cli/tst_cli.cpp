@@ -9,9 +9,11 @@
 #include "session/WizardSession.h"
 #include "sheet/SessionSheet.h"
 #include "TestSupport.h"
+#include "ui/SheetPdf.h"
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
@@ -267,11 +269,20 @@ void TestCli::repriceAfterImport()
     QVERIFY(WriteBytes(config.filePath(QStringLiteral("Telvar/Common Files.conf")),
                        "[General]\nPath=" + shared.toUtf8() + "\n"));
     const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+#ifdef Q_OS_WIN
+    // The quoting program's own place there: the user's registry.
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Telvar"), QStringLiteral("Common Files"))
+        .setValue(QStringLiteral("Path"), QDir::toNativeSeparators(shared));
+#endif
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     const TCliOutput before = f.Run({QStringLiteral("reprice"), QStringLiteral("--format=csv"), QStringLiteral("a-typical.qvx")});
     const TCliOutput after =
         f.Run({QStringLiteral("reprice"), QStringLiteral("--import"), QStringLiteral("--format=csv"), QStringLiteral("a-typical.qvx")});
     qputenv("XDG_CONFIG_HOME", savedConfig);
+#ifdef Q_OS_WIN
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Telvar"), QStringLiteral("Common Files"))
+        .remove(QStringLiteral("Path"));
+#endif
     const QString header = QStringLiteral("file,part number,saved,today,difference,result,page,reason\r\n");
     QCOMPARE(before.Out, header + "a-typical.qvx,QVX10M4-HSC10R-73,28400.00,28400.00,0.00,unchanged,,\r\n");
     QCOMPARE(after.Out, header + "a-typical.qvx,QVX10M4-HSC10R-73,28400.00,29475.00,+1075.00,changed,,"
@@ -377,18 +388,28 @@ void TestCli::sheet()
         f.Run({QStringLiteral("sheet"), QStringLiteral("a-typical.qvx"), QStringLiteral("-o"), QStringLiteral("Blatt ä.pdf")});
     QCOMPARE(output.Err, QString());
     QCOMPARE(output.Status, 0);
-    const QByteArray pdf = ReadBytes(f.Q(QStringLiteral("Blatt ä.pdf")));
-    QVERIFY(pdf.startsWith("%PDF-"));
-    QVERIFY(pdf.contains("QVX-Series Antenna Specification QVX10M4-HSC10R-73") ||
-            pdf.contains("/Title")); // the title, possibly encoded
+    const QString pdf = f.Q(QStringLiteral("Blatt ä.pdf"));
+
     // A picture that cannot be read stops the sheet, naming it (the replay
     // checks it on page 4, as the window does).
-    QVERIFY(WriteBytes(f.Path(QStringLiteral("images/C10R.gif")), "GIF89a"));
+    TCliFixture g;
+    QVERIFY(WriteBytes(g.Path(QStringLiteral("images/C10R.gif")), "GIF89a"));
     const TCliOutput broken =
-        f.Run({QStringLiteral("sheet"), QStringLiteral("a-typical.qvx"), QStringLiteral("-o"), QStringLiteral("b.pdf")});
+        g.Run({QStringLiteral("sheet"), QStringLiteral("a-typical.qvx"), QStringLiteral("-o"), QStringLiteral("b.pdf")});
     QCOMPARE(broken.Status, 1);
-    QVERIFY2(broken.Err.contains(FileErrorPath(f.Path(QStringLiteral("images/C10R.gif")))), qPrintable(broken.Err));
-    QVERIFY(!QFile::exists(f.Q(QStringLiteral("b.pdf"))));
+    QVERIFY2(broken.Err.contains(FileErrorPath(g.Path(QStringLiteral("images/C10R.gif")))), qPrintable(broken.Err));
+    QVERIFY(!QFile::exists(g.Q(QStringLiteral("b.pdf"))));
+
+    // The sheet read back as a reader does.
+    RequirePdfTools();
+    QVX_READ_PDF_OR_SKIP(pdf);
+    const QString text = PdfText(pdf);
+    for (const char* expected :
+         {"QVX10M4-HSC10R-73", "QVX10M-H()R", "$28,400.00", "North American channel(s) 7, 8, 9",
+          "Combined peak power: 130.151 kW", "List prices as delivered", "Cardioid, reduced rear"})
+        QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(QLatin1String(expected) + u'\n' + text));
+    QVERIFY(RunPdfTool(QStringLiteral("pdfinfo"), {pdf})
+                .contains(QStringLiteral("QVX-Series Antenna Specification QVX10M4-HSC10R-73")));
 }
 
 // The record the window's sheet is drawn from, built from a replayed session
