@@ -43,6 +43,14 @@ echo "rss_floor_mib $floor MiB"
 echo "rss_program_mib $program MiB"
 awk -v p="$program" -v f="$floor" 'BEGIN { printf "rss_ratio %.3f x\n", p / f }'
 
+# The command line: reprice of 1,000 configurations, its memory beside that
+# of one file, and its start-up beside a bare QtCore program's.
+if ! python3 "$QVX_ROOT/bench/cli_bench.py" "$QVX_ROOT/build-release/bin" 2>"$log"; then
+  echo "bench/cli_bench.py failed:" >&2
+  cat "$log" >&2
+  exit 1
+fi
+
 # The same start-up and transitions in real X windows.
 source "$QVX_ROOT/tests/e2e/xvfb.sh"
 qvx_start_xvfb

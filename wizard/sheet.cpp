@@ -11,6 +11,7 @@
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
 #include "ui/PrintDialog.h"
+#include "sheet/SessionSheet.h"
 #include "ui/SpecificationSheet.h"
 #include "session/AntennaLogic.h"
 #include "session/SummaryLogic.h"
@@ -123,31 +124,8 @@ void TfrmMain::RememberPriceImport(const QString& priceList)
 
 TSheetRecord TfrmMain::SheetRecord() const
 {
-    const TSummaryTexts& texts = FSession.Summary();
-    const TWizardChoices choices = FSession.Choices();
-    TSheetRecord record;
-    record.Date = QDate::currentDate();
-    record.PartNumber = texts.PartNumber;
-    record.ModelCode = ModelCode(texts.PartNumber);
-    record.Description = texts.Description;
-    record.Series = texts.Series;
-    record.PowerHandling = texts.PowerHandling;
-    record.Polarization = texts.Polarization;
-    record.BeamTilt = texts.BeamTilt;
-    record.PatternName = texts.PatternName;
-    record.PatternDescription = texts.PatternDescription;
-    record.Directivity = texts.Directivity;
-    record.PriceLabel = texts.PriceLabel;
-    record.Price = texts.Price;
-    record.Market = MarketName(choices.Market);
-    record.Channels = texts.Channels;
-    for (const TChannelPowers& row : choices.PowerRows)
-        record.PowerRows.append({row.Channel, row.Format, PowerCellText(row.PeakVisualPower),
-                                 PowerCellText(row.AuralPercent), PowerCellText(row.DigitalAveragePower)});
-    record.CombinedPower = CombinedPeakPowerText(FSession.CombinedPower());
-    record.Picture = FPictures.Picture(texts.PatternName).toImage();
-    record.PriceSource = PriceSourceText(FImportedPriceList, FImportedPriceListDate);
-    return record;
+    // The command line's sheet comes from the same function.
+    return SessionSheetRecord(FSession, FImportedPriceList, FImportedPriceListDate);
 }
 
 void TfrmMain::ExportSpecificationClick()
