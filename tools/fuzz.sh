@@ -23,7 +23,7 @@ fi
 seconds=$1
 shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_txttable fuzz_decodepart fuzz_priceimport fuzz_orderfile fuzz_rtfreader fuzz_configuration)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_txttable fuzz_decodepart fuzz_priceimport fuzz_orderfile fuzz_rtfreader fuzz_configuration fuzz_cliargs)
 
 build=${QVX_FUZZ_BUILD:-$QVX_ROOT/build-fuzz}
 cmake -S "$QVX_ROOT" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
