@@ -8,17 +8,20 @@ source "$root/tools/deps.sh"
 qvx_install_deps shots
 out=${1:-$root/docs/screenshots}
 mkdir -p "$out"
-cmake --build "$root/build" -j "$(nproc)" --target tst_wizardrun tst_mainwindow qvx-pnb >/dev/null
+cmake --build "$root/build" -j "$(nproc)" --target tst_wizardrun tst_mainwindow tst_accessibility qvx-pnb >/dev/null
 raw=$(mktemp -d)
 trap 'rm -rf "$raw"' EXIT
 export QVX_SCREENSHOTS=$raw
 "$root/tests/e2e/under_xvfb.sh" "$root/build/tests/tst_wizardrun" typicalRun >/dev/null
 "$root/tests/e2e/under_xvfb.sh" "$root/build/tests/tst_mainwindow" \
   channelRangeByKeyboard frequencyRange aboutBoxWithCredits >/dev/null
+# The focus marks, page by page, as the keyboard leaves them.
+"$root/tests/e2e/under_xvfb.sh" "$root/build/tests/tst_accessibility" focusMarks >/dev/null
 # The main window stands at (40, 30) without a window manager's frame.
 for shot in "$raw"/*.png; do
   name=$(basename "$shot")
   case "$name" in
+    next-* | back-*) continue ;; # the pictures the focus tests compare, not screenshots
     about*) convert "$shot" -crop 299x199+203+155 +repage "$out/$name" ;; # centred over it
     *) convert "$shot" -crop 625x448+40+30 +repage "$out/$name" ;;
   esac
