@@ -87,28 +87,35 @@ qt_prefix() { echo "$CACHE_DIR/qt-$(host_qt_version)-mingw64"; }
 QT_RECIPE=3
 
 # The Debian sources get a deb-src entry when none has one: the existing
-# Debian entry is extended, then the lists are read again.
+# Debian entry is extended, then the lists are read again. The output names
+# every file changed and the source lines it gets.
 ensure_deb_src() {
   if grep -Eqs '^[[:space:]]*(Types:.*deb-src|deb-src[[:space:]])' \
        /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; then
     return 0
   fi
-  local f done=0
+  local f done=0 lines
   for f in /etc/apt/sources.list.d/*.sources; do
     [ -f "$f" ] || continue
     grep -q 'debian.org/debian/\?$\|debian.org/debian[[:space:]]*$' "$f" || continue
-    say "adding deb-src to $f"
+    grep -Eq '^Types:[[:space:]]*deb[[:space:]]*$' "$f" || continue
+    say "adding source packages to apt's lists: 'Types: deb' becomes 'Types: deb deb-src' in $f, for:"
+    sed -n 's/^URIs:[[:space:]]*/    /p' "$f"
     as_root sed -i -E 's/^Types:[[:space:]]*deb[[:space:]]*$/Types: deb deb-src/' "$f"
     done=1
   done
   if [ $done -eq 0 ] && [ -f /etc/apt/sources.list ]; then
-    say "adding deb-src lines to /etc/apt/sources.list"
-    grep -E '^[[:space:]]*deb[[:space:]].*debian' /etc/apt/sources.list |
-      sed -E 's/^([[:space:]]*)deb[[:space:]]/\1deb-src /' |
-      as_root tee -a /etc/apt/sources.list >/dev/null
-    done=1
+    lines=$(grep -E '^[[:space:]]*deb[[:space:]].*debian' /etc/apt/sources.list |
+            sed -E 's/^([[:space:]]*)deb[[:space:]]/\1deb-src /' || true)
+    if [ -n "$lines" ]; then
+      say "adding source packages to apt's lists: these lines go at the end of /etc/apt/sources.list:"
+      sed 's/^/    /' <<<"$lines"
+      printf '%s\n' "$lines" | as_root tee -a /etc/apt/sources.list >/dev/null
+      done=1
+    fi
   fi
   [ $done -eq 1 ] || die "no Debian entry in the apt sources to add deb-src to"
+  say "reading apt's lists again (apt-get update)"
   apt_retry update -qq
   APT_UPDATED=1
 }
@@ -394,13 +401,65 @@ start_program() {
   done
 }
 
-# ctest_results LOG: the last result line of each test in a ctest log, in
-# the order the tests first showed.
+# ctest_results JUNIT: one "status<TAB>name<TAB>message" line per test of
+# ctest's JUnit report, in the order ctest ran them. A test that was run again
+# after a stall is there once, with the result of its last run. status is
+# pass, fail, skip (the test skipped itself or is disabled) or notrun (ctest
+# could not start it, e.g. its program did not build).
 ctest_results() {
-  grep -E '^ *([0-9]+/[0-9]+ )?Test +#[0-9]+: ' "$1" |
-    awk '{ match($0, /Test +#[0-9]+: [^ ]+/); k = substr($0, RSTART, RLENGTH)
-           if (!(k in last)) order[++n] = k; last[k] = $0 }
-         END { for (i = 1; i <= n; i++) print last[order[i]] }'
+  python3 - "$1" <<'EOF'
+import sys
+import xml.etree.ElementTree as ET
+for case in ET.parse(sys.argv[1]).getroot().iter("testcase"):
+    status = case.get("status", "")
+    failure = case.find("failure")
+    skipped = case.find("skipped")
+    if status == "run" and failure is None:
+        result, message = "pass", ""
+    elif status == "disabled":
+        result, message = "skip", "disabled"
+    elif status == "notrun" and skipped is not None and skipped.get("message", "").startswith("SKIP_"):
+        result, message = "skip", skipped.get("message")
+    elif status == "notrun":
+        result, message = "notrun", (skipped.get("message") if skipped is not None else "") or "not run"
+    else:
+        result, message = "fail", (failure.get("message") if failure is not None else "") or "failed"
+    print("\t".join([result, case.get("name", "?"), " ".join(message.split())]))
+EOF
+}
+
+# run_ctest_suite: the CTest suite of BUILD_DIR, one PASS or FAIL per test.
+run_ctest_suite() {
+  local ctest_log=$BUILD_DIR/wine-ctest.log junit=$BUILD_DIR/wine-ctest.xml
+  rm -f "$junit"
+  # A test program that finished but did not exit is the Wine stall above:
+  # such a test is run again (twice at most) before it counts as failed.
+  ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 120 --repeat after-timeout:3 \
+    --output-junit "$junit" >"$ctest_log" 2>&1 || true
+  # The tests that stalled, from ctest's log: the JUnit report keeps only the
+  # result of a test's last run.
+  local stalled
+  stalled=$(grep -E 'Test +#[0-9]+: .*\*Timeout' "$ctest_log" | sed -E 's/.*#[0-9]+: ([^ ]+) .*/\1/' | sort -u | tr '\n' ' ' || true)
+  # The results are counted from ctest's JUnit report (ctest's own words in
+  # its log are for people).
+  local status name message ran=0
+  if [ -s "$junit" ]; then
+    while IFS=$'\t' read -r status name message; do
+      case $status in
+        pass) pass "ctest $name"; ran=1 ;;
+        skip) say "SKIP ctest $name: $message" ;;
+        notrun) fail "ctest $name: not run: $message" ;;
+        *)
+          ran=1
+          case " $stalled" in
+            *" $name "*) message="did not exit under Wine, 3 times" ;;
+          esac
+          fail "ctest $name: $message" ;;
+      esac
+    done < <(ctest_results "$junit" || echo $'fail\t(JUnit report)\tunreadable: '"$junit")
+  fi
+  [ $ran -eq 1 ] || fail "ctest ran no test (log: $ctest_log)"
+  [ -z "$stalled" ] || say "did not exit under Wine and were run again: $stalled(log: $ctest_log)"
 }
 
 crlf_lines() { grep -c $'\r$' "$1" || true; }
@@ -441,26 +500,7 @@ cmd_test() {
 
   # 1. The CTest suite, every test program an .exe under Wine.
   say "CTest suite under Wine"
-  local ctest_log=$BUILD_DIR/wine-ctest.log
-  # A test program that finished but did not exit is the Wine stall above:
-  # such a test is run again (twice at most) before it counts as failed.
-  ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 120 --repeat after-timeout:3 \
-    >"$ctest_log" 2>&1 || true
-  # The last result line of each test counts: a test run again shows its
-  # first try as "n/N Test #i: name ...***Timeout" and the next as
-  # "Test #i: name ... Passed" (without n/N).
-  local line name
-  while IFS= read -r line; do
-    name=$(echo "$line" | sed -E 's/.*Test +#[0-9]+: ([^ ]+) .*/\1/')
-    case $line in
-      *' Passed '*) pass "ctest $name" ;;
-      *) fail "ctest $name: $(echo "$line" | sed -E 's/.*\*+//; s/ +[0-9.]+ sec$//')" ;;
-    esac
-  done < <(ctest_results "$ctest_log")
-  grep -qE '^ *[0-9]+/[0-9]+ Test +#' "$ctest_log" || fail "ctest ran no test (log: $ctest_log)"
-  local stalled
-  stalled=$(grep -E 'Test +#[0-9]+: .*\*Timeout' "$ctest_log" | sed -E 's/.*#[0-9]+: ([^ ]+) .*/\1/' | sort -u | tr '\n' ' ' || true)
-  [ -z "$stalled" ] || say "did not exit under Wine and were run again: $stalled(log: $ctest_log)"
+  run_ctest_suite
 
   # 2. The program as a user starts it: splash, main window, File > Exit.
   say "qvx-pnb.exe from the zip, unpacked into an empty folder, under Wine: start and File > Exit"
