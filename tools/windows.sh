@@ -3,7 +3,7 @@
 #
 #   tools/windows.sh qt        build Qt for Windows once per machine (cached)
 #   tools/windows.sh build     cross-build the program and its tests
-#   tools/windows.sh package   portable folder and zip in build-windows/
+#   tools/windows.sh package   portable folder, zip and installer (MSI) in build-windows/
 #   tools/windows.sh test      all of the above, then the tests under Wine
 #
 # Qt for Windows is built from Debian's own qt6-base source of the host's
@@ -66,7 +66,7 @@ ensure_packages() {
 
 HOST_PACKAGES=(cmake ninja-build make pkg-config perl python3 dpkg-dev xz-utils
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 zip unzip)
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 zip unzip wixl msitools)
 WINE_PACKAGES=(wine wine64 xvfb xauth xdotool x11-utils imagemagick fonts-wine
   fonts-dejavu-core)
 
@@ -231,7 +231,7 @@ cmd_build() {
   "$prefix/bin/qt-cmake" -S "$QVX_ROOT" -B "$BUILD_DIR" -G Ninja \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$WIN_DIR/mingw64-toolchain.cmake" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQVX_BUILD_BENCH=OFF -DQVX_BUILD_TESTS=ON -DQVX_WERROR=OFF \
+    -DQVX_BUILD_BENCH=OFF -DQVX_BUILD_TESTS=ON -DQVX_WERROR=OFF -DQVX_VERSION_OVERRIDE= \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$WIN_DIR/wine-run.sh;$prefix" \
     >"$BUILD_DIR.configure.log" 2>&1 ||
     { tail -n 30 "$BUILD_DIR.configure.log"; die "configuring the program for Windows failed"; }
@@ -253,12 +253,24 @@ cmd_build() {
   say "built: $BUILD_DIR/bin/qvx-pnb.exe ($warnings compiler warnings, see $BUILD_DIR/build.log)"
 }
 
-PACKAGE_NAME=qvx-pnb-windows-x64
+# The version of the build (tools/windows/windows.cmake writes it at
+# configure time): QVX_VERSION as the project has it (1.0), QVX_MSI_VERSION in
+# Windows Installer's three numbers (1.0.0). The packages carry it in their
+# names.
+load_version() {
+  local env=${1:-$BUILD_DIR}/qvx-version.env
+  [ -f "$env" ] || die "no $env: configure the Windows build first (tools/windows.sh build)"
+  QVX_VERSION=$(sed -n 's/^QVX_VERSION=//p' "$env")
+  QVX_MSI_VERSION=$(sed -n 's/^QVX_MSI_VERSION=//p' "$env")
+  [ -n "$QVX_VERSION" ] && [ -n "$QVX_MSI_VERSION" ] || die "no version in $env"
+  PACKAGE_NAME=qvx-pnb-$QVX_VERSION-x64
+}
 
 cmd_package() {
+  load_version
   local dest=$BUILD_DIR/$PACKAGE_NAME zip=$BUILD_DIR/$PACKAGE_NAME.zip prefix
   prefix=$(qt_prefix)
-  say "packaging the portable folder $dest"
+  say "packaging version $QVX_VERSION: the portable folder $dest"
   rm -rf "$dest" "$zip"
   # The program's install rules lay the folder out: the executable, data/,
   # images/, Qt's DLLs and plugins, the MinGW runtime.
@@ -295,9 +307,46 @@ cmd_package() {
   [ -z "$leaks" ] || die "build machine paths inside: $leaks"
   (cd "$BUILD_DIR" && zip -qr -X "$PACKAGE_NAME.zip" "$PACKAGE_NAME")
   say "package: $zip ($(du -h "$zip" | cut -f1))"
+  build_msi "$BUILD_DIR/$PACKAGE_NAME.msi" "$BUILD_DIR/msi"
+  leaks=$(grep -rlaF -e "$QVX_ROOT/" -e "$CACHE_DIR/" -e "$BUILD_DIR/" "$BUILD_DIR/msi/stage" || true)
+  [ -z "$leaks" ] || die "build machine paths inside: $leaks"
+  say "installer: $BUILD_DIR/$PACKAGE_NAME.msi ($(du -h "$BUILD_DIR/$PACKAGE_NAME.msi" | cut -f1))"
+}
+
+# build_msi OUT.msi WORK [HOOK]: the installer of the build in BUILD_DIR
+# (version QVX_VERSION), from the folder its install rules lay out in
+# WORK/stage: the program folder of the zip and the installer's data
+# step qvx-data-setup.exe, with data/ and images/ moved into shipped/ (the
+# pristine copy that qvx-data-setup lays out beside the program). HOOK, when
+# given, is run with the stage folder before the file list is made (the
+# tests change the data of an older version with it). Every file of the stage
+# goes into the installer (tools/windows/wxs-files.py), so an executable or
+# DLL that the install rules add needs no change to tools/windows/qvx-pnb.wxs.
+build_msi() {
+  local out=$1 work=$2 hook=${3:-}
+  local stage=$work/stage
+  rm -rf "$work" "$out"
+  mkdir -p "$work"
+  cmake --install "$BUILD_DIR" --prefix "$stage" --component runtime --strip >/dev/null
+  cmake --install "$BUILD_DIR" --prefix "$stage" --component installer --strip >/dev/null
+  [ -f "$stage/qvx-data-setup.exe" ] || die "the install rules laid out no qvx-data-setup.exe"
+  mkdir "$stage/shipped"
+  mv "$stage/data" "$stage/images" "$stage/shipped/"
+  rm -f "$stage/.shipped-data.sha256" "$stage/.shipped-data.kept"
+  [ -z "$hook" ] || "$hook" "$stage"
+  python3 "$WIN_DIR/wxs-files.py" "$stage" "$work/files.wxs"
+  cp "$WIN_DIR/qvx-pnb.ico" "$work/"
+  (cd "$work" && wixl -a x64 -D Version="$QVX_MSI_VERSION" -D DisplayVersion="$QVX_VERSION" \
+      -D IconFile=qvx-pnb.ico -o "$out" "$WIN_DIR/qvx-pnb.wxs" files.wxs) >"$work/wixl.log" 2>&1 ||
+    { cat "$work/wixl.log"; die "wixl could not build $out"; }
 }
 
 # ---- under Wine
+
+# The check that the program ignores the value Path when it is only the
+# machine's (HKLM) runs once the program reads only the current user's value;
+# set it to 1 then (or QVX_CHECK_MACHINE_VALUE=1 for one run).
+CHECK_MACHINE_VALUE=${QVX_CHECK_MACHINE_VALUE:-0}
 
 PASSED=0
 FAILED=0
@@ -334,16 +383,20 @@ visible_windows() {
 
 MAIN_TITLE='QVX-Series Antenna Part Number Builder'
 
-# run_program FOLDER SHOT: starts FOLDER/qvx-pnb.exe under Wine, checks that
-# a splash-sized window comes first and then the main window, takes the
-# screenshot SHOT, and closes it with File > Exit. Sets SEEN to the windows
-# seen on the way (one a line). Returns non-zero with WHY set on failure.
+# run_program FOLDER SHOT [COMMAND...]: starts FOLDER/qvx-pnb.exe under Wine
+# (or COMMAND in FOLDER, e.g. wine start /wait on a shortcut or a file),
+# checks that a splash-sized window comes first and then the main window,
+# takes the screenshot SHOT, and closes it with File > Exit. Its output goes
+# to FOLDER.out, or to RUN_OUT when set. Sets SEEN to the windows seen on the
+# way (one a line). Returns non-zero with WHY set on failure.
 run_program() {
-  local folder=$1 shot=$2 pid wid="" splash="" i
+  local folder=$1 shot=$2 pid wid="" splash="" i out=${RUN_OUT:-$1.out}
+  shift 2
+  [ $# -gt 0 ] || set -- wine qvx-pnb.exe
   SEEN=
   WHY=
   HUNG=0
-  (cd "$folder" && exec wine qvx-pnb.exe >"$folder.out" 2>&1) &
+  (cd "$folder" && exec "$@" >"$out" 2>&1) &
   pid=$!
   local deadline=$((SECONDS + 45))
   while [ $SECONDS -lt $deadline ]; do
@@ -359,7 +412,7 @@ run_program() {
   if [ -z "$wid" ]; then
     import -window root "$shot" 2>/dev/null || true
     HUNG=1
-    WHY="main window not shown (windows seen: $(echo "$SEEN" | tr '\n' ';'); screen: $shot; output: $(tr '\n' ' ' <"$folder.out" | cut -c1-300))"
+    WHY="main window not shown (windows seen: $(echo "$SEEN" | tr '\n' ';'); screen: $shot; output: $(tr '\n' ' ' <"$out" | cut -c1-300))"
     kill $pid 2>/dev/null || true
     return 1
   fi
@@ -392,7 +445,7 @@ start_program() {
   local attempt
   for attempt in 1 2 3; do
     run_program "$@" && return 0
-    [ "$HUNG" = 1 ] && [ -z "$(cat "$1.out" 2>/dev/null)" ] || return 1
+    [ "$HUNG" = 1 ] && [ -z "$(cat "${RUN_OUT:-$1.out}" 2>/dev/null)" ] || return 1
     [ -z "$(echo "$SEEN" | awk '$2 == "299x199"')" ] || return 1
     [ $attempt -lt 3 ] || return 1
     say "Wine showed no window of the program (attempt $attempt): Wine restarted, starting again"
@@ -475,8 +528,289 @@ unpack_zip() {
   ln -s "$into/$PACKAGE_NAME" "$1"
 }
 
+# ---- the installer under Wine
+
+# older_version VERSION: a lower version number to upgrade from (1.0 -> 0.99,
+# 1.2 -> 1.1, 1.2.3 -> 1.2.2).
+older_version() {
+  local major minor patch
+  IFS=. read -r major minor patch <<<"$1"
+  if [ -n "$patch" ] && [ "$patch" -gt 0 ]; then
+    echo "$major.$minor.$((patch - 1))"
+  elif [ "$minor" -gt 0 ]; then
+    echo "$major.$((minor - 1))"
+  elif [ "$major" -gt 0 ]; then
+    echo "$((major - 1)).99"
+  else
+    die "no version below $1 to upgrade from"
+  fi
+}
+
+# set_build_version VERSION: BUILD_DIR configured for VERSION (empty: the
+# project's), and the program rebuilt with it.
+set_build_version() {
+  cmake -S "$QVX_ROOT" -B "$BUILD_DIR" -DQVX_VERSION_OVERRIDE="$1" >"$BUILD_DIR/version.log" 2>&1 &&
+    nice -n 10 cmake --build "$BUILD_DIR" --parallel "$JOBS" --target qvx-pnb qvx-data-setup \
+      >>"$BUILD_DIR/version.log" 2>&1 &&
+    load_version
+}
+
+# An older version's data: its Antennas.tbl and uschannels.tbl lack their
+# last line, so that the upgrade shows which files it updates.
+older_data() {
+  sed -i '$d' "$1/shipped/data/Antennas.tbl" "$1/shipped/data/uschannels.tbl"
+}
+
+# build_older_msi OUT: the installer of an older version number, built from
+# BUILD_DIR reconfigured for a while (only the executable is built again),
+# with older data.
+build_older_msi() {
+  local out=$1 current=$QVX_VERSION older ok=1
+  older=$(older_version "$QVX_VERSION")
+  say "building version $older of the program and its installer, to upgrade from"
+  if set_build_version "$older" && [ "$QVX_VERSION" = "$older" ]; then
+    build_msi "$out" "$TEST_TMP/older-msi" older_data
+  else
+    ok=0
+  fi
+  set_build_version "" && [ "$QVX_VERSION" = "$current" ] ||
+    die "could not build version $current again in $BUILD_DIR (log: $BUILD_DIR/version.log)"
+  OLDER_VERSION=$older
+  [ $ok -eq 1 ] || { tail -n 20 "$BUILD_DIR/version.log"; return 1; }
+}
+
+# reg_default KEY: the default value of a registry key, empty when none.
+reg_default() {
+  wine reg query "$1" /ve 2>/dev/null | tr -d '\r' | sed -n 's/^ *(Default) *REG_[A-Z_]* *//p'
+}
+
+# uninstall_entries: "key|DisplayVersion|UninstallString" of every entry
+# named QVX-Series PNB in Apps & features (Windows keeps a per-user
+# installation's under HKCU, Wine under HKLM).
+uninstall_entries() {
+  local root
+  for root in HKCU HKLM; do
+    wine reg query "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" /s 2>/dev/null | tr -d '\r' |
+      awk '/^HKEY/ { if (name == "QVX-Series PNB") print key "|" ver "|" un; key = $0; name = ver = un = ""; next }
+           { line = $0; sub(/^ +/, "", line); field = line; sub(/ .*/, "", field)
+             value = line; sub(/^[^ ]+ +REG_[A-Z_]+ +/, "", value)
+             if (field == "DisplayName") name = value
+             if (field == "DisplayVersion") ver = value
+             if (field == "UninstallString") un = value }
+           END { if (name == "QVX-Series PNB") print key "|" ver "|" un }'
+  done
+}
+
+# product_version EXE: the ProductVersion of an executable's version information.
+product_version() {
+  ${TRIPLE}-strings -el "$1" | grep -A1 -x ProductVersion | sed -n 2p
+}
+
+# files_in FOLDER: its files, relative, sorted, one a line.
+files_in() { (cd "$1" && find . -type f -printf '%P\n' | LC_ALL=C sort); }
+
+# msiexec_step NAME ARGS...: msiexec under Wine, silently, with its log in
+# TEST_TMP; says what it did and passes or fails on its exit code.
+msiexec_step() {
+  local what=$1 rc=0 log=$TEST_TMP/msiexec-$2.log
+  shift
+  wine msiexec "$@" /qn /l*v "$(winpath "$log")" >/dev/null 2>&1 || rc=$?
+  wineserver -w
+  if [ $rc -eq 0 ]; then
+    pass "$what: msiexec $* /qn"
+  else
+    fail "$what: msiexec $* /qn exited with $rc (log: $log)"
+  fi
+  return $rc
+}
+
+# The typical run's item line, written by hand (tests/e2e/open_configuration.sh):
+# US channels 7 to 9, the medium horizontal QVX10, pattern C10R, tilt 1.00.
+TYPICAL_ITEM=$'1=1|each|QVX10M-H()R|QVX10M4-HSC10R-73|QVX-Series, Medium Power, Horizontally Polarized, 10-bay, Cardioid, reduced rear, with 1.00 beam tilt, for North American channel(s) 7, 8, 9|28400.00\r'
+
+# test_installer SHOTS: the MSI in a fresh Wine prefix: install, the program
+# from its shortcut and from a .qvx file, uninstall; then an older version,
+# a table changed by hand, the upgrade and the uninstall.
+test_installer() {
+  local shots=$1 msi=$BUILD_DIR/$PACKAGE_NAME.msi older_msi=$TEST_TMP/older.msi
+  local stage=$BUILD_DIR/msi/stage
+  build_older_msi "$older_msi" || { fail "an installer of an older version could not be built"; return; }
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+  export WINEPREFIX=$TEST_TMP/msiprefix
+  say "the installer $msi in a fresh Wine prefix $WINEPREFIX"
+  wineboot -i >/dev/null 2>&1 || true
+  wineserver -w
+  local user dir win_dir menu lnk
+  user=$(id -un)
+  dir="$WINEPREFIX/drive_c/users/$user/AppData/Local/Programs/QVX-Series PNB"
+  win_dir="C:\\users\\$user\\AppData\\Local\\Programs\\QVX-Series PNB"
+  menu="$WINEPREFIX/drive_c/users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+  lnk="$menu/QVX-Series PNB.lnk"
+  export RUN_OUT=$TEST_TMP/installed.out
+
+  # -- install
+  msiexec_step "install" /i "$(winpath "$msi")" || true
+  # Every file of the package, and data\ and images\ laid out from shipped\.
+  local expected got
+  expected=$( { files_in "$stage"; files_in "$stage/shipped"; printf '%s\n' .shipped-data.kept .shipped-data.sha256; } |
+              LC_ALL=C sort)
+  got=$(files_in "$dir" 2>/dev/null || true)
+  local differ
+  differ=$( { diff -rq "$stage" "$dir" | grep -vF "Only in $dir"
+              diff -rq "$stage/shipped/data" "$dir/data"; diff -rq "$stage/shipped/images" "$dir/images"; } 2>&1 || true)
+  if [ "$got" = "$expected" ] && [ -z "$differ" ]; then
+    pass "install: $win_dir holds the package's $(files_in "$stage" | wc -l) files, data\\ and images\\ laid out from shipped\\"
+  else
+    fail "install: the files in $win_dir are not those of the package: $(diff <(echo "$expected") <(echo "$got") | grep '^[<>]' | head -n 5 | tr '\n' ';') $(echo "$differ" | head -n 3 | tr '\n' ';')"
+  fi
+  if [ -f "$lnk" ] && ${TRIPLE}-strings -a "$lnk" | grep -qxF "$win_dir\\qvx-pnb.exe" &&
+     ${TRIPLE}-strings -el "$lnk" | grep -q 'qvx_pnb\.ico'; then
+    pass "install: the Start menu shortcut QVX-Series PNB runs $win_dir\\qvx-pnb.exe, with the program's icon"
+  else
+    fail "install: no Start menu shortcut to qvx-pnb.exe with its icon ($(ls "$menu" 2>/dev/null | tr '\n' ';'))"
+  fi
+  local classes='HKCU\Software\Classes' progid open_cmd icon
+  progid=$(reg_default "$classes\\.qvx")
+  open_cmd=$(reg_default "$classes\\$progid\\shell\\open\\command")
+  icon=$(reg_default "$classes\\$progid\\DefaultIcon")
+  if [ -n "$progid" ] && [ "$open_cmd" = "\"$win_dir\\qvx-pnb.exe\" \"%1\"" ] &&
+     [ "$icon" = "$win_dir\\qvx-pnb.exe,0" ]; then
+    pass "install: .qvx registered for the user ($classes\\.qvx = $progid, Open runs $open_cmd, icon $icon)"
+  else
+    fail "install: .qvx under $classes: '$progid', Open runs '$open_cmd', icon '$icon'"
+  fi
+  local entries
+  entries=$(uninstall_entries)
+  if [ "$(echo "$entries" | grep -c .)" = 1 ] && [ "$(echo "$entries" | cut -d'|' -f2)" = "$QVX_MSI_VERSION" ] &&
+     echo "$entries" | cut -d'|' -f3 | grep -qi '^MsiExec.exe /X{'; then
+    pass "install: Apps & features lists QVX-Series PNB $QVX_MSI_VERSION with its uninstall ($(echo "$entries" | cut -d'|' -f3))"
+  else
+    fail "install: Apps & features entries: $(echo "$entries" | tr '\n' ';')"
+  fi
+
+  # -- the installed program, from the Start menu and from a .qvx file
+  if start_program "$dir" "$shots/installed-startmenu.png" wine start /wait "$(winpath "$lnk")"; then
+    pass "the Start menu shortcut starts the installed program (splash, main window, File > Exit)"
+  else
+    fail "the Start menu shortcut: $WHY"
+  fi
+  if [ -f "$dir/kestro.rur" ] && [ "$(crlf_lines "$dir/kestro.rur")" = 15 ] &&
+     tail -n1 "$dir/kestro.rur" | grep -q $'^1=1|each||||\r$'; then
+    pass "File > Exit leaves kestro.rur in $win_dir"
+  else
+    fail "kestro.rur in $win_dir after File > Exit: $( [ -f "$dir/kestro.rur" ] && tail -n1 "$dir/kestro.rur" || echo missing)"
+  fi
+  cp "$QVX_ROOT/tests/data/typical.qvx" "$TEST_TMP/typical run.qvx"
+  rm -f "$dir/kestro.rur"
+  if start_program "$TEST_TMP" "$shots/installed-qvx.png" wine start /wait /unix "$TEST_TMP/typical run.qvx"; then
+    pass "wine start on a .qvx file starts the installed program with it"
+  else
+    fail "wine start on a .qvx file: $WHY"
+  fi
+  if [ -f "$dir/kestro.rur" ] && [ "$(tail -n1 "$dir/kestro.rur")" = "$TYPICAL_ITEM" ]; then
+    pass "the .qvx file opened on page 5 of its run: kestro.rur ends with its item line"
+  else
+    fail "the .qvx file did not open on page 5 of its run: kestro.rur ends with: $( [ -f "$dir/kestro.rur" ] && tail -n1 "$dir/kestro.rur" | tr -d '\r' || echo '(no kestro.rur)')"
+  fi
+
+  # -- uninstall: only what the program made stays
+  msiexec_step "uninstall" /x "$(winpath "$msi")" || true
+  got=$(files_in "$dir" 2>/dev/null | tr '\n' ' ' || true)
+  if [ "$got" = "kestro.rur " ] && [ -z "$(find "$dir" -mindepth 1 -type d)" ]; then
+    pass "uninstall: $win_dir keeps only kestro.rur, which the program wrote"
+  else
+    fail "uninstall: $win_dir holds: ${got:-nothing}$(find "$dir" -mindepth 1 -type d -printf ' %P\\' 2>/dev/null)"
+  fi
+  entries=$(uninstall_entries)
+  if [ ! -e "$lnk" ] && [ -z "$(reg_default "$classes\\.qvx")" ] && [ -z "$entries" ]; then
+    pass "uninstall: the shortcut, the .qvx registration and the Apps & features entry are gone"
+  else
+    fail "uninstall left: $( [ -e "$lnk" ] && echo "the shortcut; ")$( [ -n "$(reg_default "$classes\\.qvx")" ] && echo ".qvx; ")${entries}"
+  fi
+
+  # -- an older version, a table changed by hand, the upgrade
+  msiexec_step "install version $OLDER_VERSION" /i "$(winpath "$older_msi")" || true
+  local old_tables=$TEST_TMP/older-msi/stage/shipped/data
+  if [ "$(product_version "$dir/qvx-pnb.exe")" = "$OLDER_VERSION" ] &&
+     cmp -s "$dir/data/Antennas.tbl" "$old_tables/Antennas.tbl" &&
+     cmp -s "$dir/data/uschannels.tbl" "$old_tables/uschannels.tbl"; then
+    pass "version $OLDER_VERSION installed over the folder left behind, with its own data"
+  else
+    fail "version $OLDER_VERSION: qvx-pnb.exe is version '$(product_version "$dir/qvx-pnb.exe")', or its data\\ is not its own"
+  fi
+  # By hand: the first antenna's list price in Antennas.tbl; a file of one's own.
+  awk -F'|' -v OFS='|' 'NR == 2 { $4 = "99999.00" } 1' "$dir/data/Antennas.tbl" >"$TEST_TMP/Antennas.by-hand"
+  cp "$TEST_TMP/Antennas.by-hand" "$dir/data/Antennas.tbl"
+  if cmp -s "$TEST_TMP/Antennas.by-hand" "$old_tables/Antennas.tbl"; then
+    fail "data\\Antennas.tbl could not be changed by hand"
+  fi
+  echo "my notes" >"$dir/my notes.txt"
+  msiexec_step "upgrade from $OLDER_VERSION to $QVX_VERSION" /i "$(winpath "$msi")" || true
+  if [ "$(product_version "$dir/qvx-pnb.exe")" = "$QVX_VERSION" ] &&
+     cmp -s "$dir/qvx-pnb.exe" "$stage/qvx-pnb.exe"; then
+    pass "upgrade: qvx-pnb.exe is version $QVX_VERSION"
+  else
+    fail "upgrade: qvx-pnb.exe is version '$(product_version "$dir/qvx-pnb.exe")'"
+  fi
+  if cmp -s "$dir/data/Antennas.tbl" "$TEST_TMP/Antennas.by-hand" &&
+     grep -qF 'kept data\Antennas.tbl: changed beside the program' "$dir/kept-data.txt" 2>/dev/null; then
+    pass "upgrade: the data\\Antennas.tbl changed by hand is kept, and kept-data.txt says so: $(tr -d '\r' <"$dir/kept-data.txt" | head -n1)"
+  else
+    fail "upgrade: data\\Antennas.tbl changed by hand was not kept (or not named in kept-data.txt: $(tr -d '\r' <"$dir/kept-data.txt" 2>/dev/null | head -n1))"
+  fi
+  if cmp -s "$dir/data/uschannels.tbl" "$stage/shipped/data/uschannels.tbl"; then
+    pass "upgrade: data\\uschannels.tbl, unchanged since version $OLDER_VERSION, is updated to version $QVX_VERSION's"
+  else
+    fail "upgrade: data\\uschannels.tbl is not version $QVX_VERSION's"
+  fi
+  entries=$(uninstall_entries)
+  if [ -f "$dir/kestro.rur" ] && [ -f "$dir/my notes.txt" ] && [ "$(echo "$entries" | grep -c .)" = 1 ] &&
+     [ "$(echo "$entries" | cut -d'|' -f2)" = "$QVX_MSI_VERSION" ]; then
+    pass "upgrade: kestro.rur and the user's own file stay; Apps & features lists version $QVX_MSI_VERSION only"
+  else
+    fail "upgrade: kestro.rur or my notes.txt gone, or Apps & features lists: $(echo "$entries" | tr '\n' ';')"
+  fi
+
+  # -- uninstall after the upgrade
+  msiexec_step "uninstall after the upgrade" /x "$(winpath "$msi")" || true
+  got=$(files_in "$dir" 2>/dev/null | tr '\n' ' ' || true)
+  if [ "$got" = "data/Antennas.tbl kestro.rur my notes.txt " ] &&
+     cmp -s "$dir/data/Antennas.tbl" "$TEST_TMP/Antennas.by-hand"; then
+    pass "uninstall: $win_dir keeps only data\\Antennas.tbl as changed by hand, kestro.rur and the user's own file"
+  else
+    fail "uninstall after the upgrade: $win_dir holds: ${got:-nothing}"
+  fi
+  unset RUN_OUT
+}
+
+# check_machine_value_ignored: with the value Path only under
+# HKLM\Software\Telvar\Common Files (the machine's, none of the user's), the
+# program imports nothing: it reads only the current user's value.
+check_machine_value_ignored() {
+  local key='Software\Telvar\Common Files' run=$TEST_TMP/program-machine-value
+  wine reg delete "HKCU\\$key" /f >/dev/null 2>&1 || true
+  wine reg add "HKLM\\$key" /v Path /t REG_SZ /d "$(winpath "$1")" /f >/dev/null 2>&1 ||
+    fail "wine reg add HKLM\\$key"
+  wineserver -w
+  unpack_zip "$run"
+  if start_program "$run" "$BUILD_DIR/wine-screenshots/machine-value.png"; then
+    pass "start-up with Path only under HKLM\\$key"
+  else
+    fail "start-up with Path only under HKLM\\$key: $WHY"
+  fi
+  if cmp -s "$run/data/Antennas.tbl" "$QVX_ROOT/data/Antennas.tbl"; then
+    pass "with Path only under HKLM\\$key nothing is imported"
+  else
+    fail "with Path only under HKLM\\$key the price list was imported into data\\Antennas.tbl"
+  fi
+  wine reg delete "HKLM\\$key" /f >/dev/null 2>&1 || true
+  wineserver -w
+}
+
 cmd_test() {
   ensure_packages "${WINE_PACKAGES[@]}"
+  load_version
   local prefix shots
   prefix=$(qt_prefix)
   shots=$BUILD_DIR/wine-screenshots
@@ -570,6 +904,15 @@ cmd_test() {
   else
     fail "without the registry value other windows showed: $(echo "$others" | tr '\n' ';')"
   fi
+
+  if [ "$CHECK_MACHINE_VALUE" = 1 ]; then
+    check_machine_value_ignored "$shared"
+  else
+    say "SKIP the value Path only under HKLM: not checked until the program reads only the current user's value (QVX_CHECK_MACHINE_VALUE=1 checks it)"
+  fi
+
+  # 4. The installer.
+  test_installer "$shots"
 
   trap - EXIT
   cleanup_test

@@ -77,10 +77,12 @@ endforeach()
 
 # The installer's own part (tools/windows.sh package, the MSI): the tool that
 # lays data\ and images\ out from the installer's pristine copy in shipped\
-# the way the build does, and removes the unchanged ones on uninstall. It is
-# not in the zip (component runtime only).
+# the way the build does, and removes the unchanged ones on uninstall
+# (tools/windows/qvx-data-setup.cpp). Standard C++ only, linked statically,
+# no console window. It is not in the zip (component runtime only).
 add_executable(qvx-data-setup ${CMAKE_CURRENT_LIST_DIR}/qvx-data-setup.cpp)
-target_link_libraries(qvx-data-setup PRIVATE Qt6::Core qvx_warnings qvx_strict_strings)
+target_link_libraries(qvx-data-setup PRIVATE qvx_warnings)
+target_link_options(qvx-data-setup PRIVATE -static)
 set_target_properties(qvx-data-setup PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QVX_RUNTIME_DIR}
                       WIN32_EXECUTABLE ON)
 install(TARGETS qvx-data-setup RUNTIME DESTINATION ${QVX_INSTALL_DIR} COMPONENT installer)
