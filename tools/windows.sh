@@ -581,7 +581,7 @@ build_older_msi() {
 
 # reg_default KEY: the default value of a registry key, empty when none.
 reg_default() {
-  wine reg query "$1" /ve 2>/dev/null | tr -d '\r' | sed -n 's/^ *(Default) *REG_[A-Z_]* *//p'
+  { wine reg query "$1" /ve 2>/dev/null || true; } | tr -d '\r' | sed -n 's/^ *(Default) *REG_[A-Z_]* *//p'
 }
 
 # uninstall_entries: "key|DisplayVersion|UninstallString" of every entry
@@ -590,7 +590,7 @@ reg_default() {
 uninstall_entries() {
   local root
   for root in HKCU HKLM; do
-    wine reg query "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" /s 2>/dev/null | tr -d '\r' |
+    { wine reg query "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" /s 2>/dev/null || true; } | tr -d '\r' |
       awk '/^HKEY/ { if (name == "QVX-Series PNB") print key "|" ver "|" un; key = $0; name = ver = un = ""; next }
            { line = $0; sub(/^ +/, "", line); field = line; sub(/ .*/, "", field)
              value = line; sub(/^[^ ]+ +REG_[A-Z_]+ +/, "", value)
@@ -603,17 +603,23 @@ uninstall_entries() {
 
 # product_version EXE: the ProductVersion of an executable's version information.
 product_version() {
-  ${TRIPLE}-strings -el "$1" | grep -A1 -x ProductVersion | sed -n 2p
+  { ${TRIPLE}-strings -el "$1" 2>/dev/null || true; } | { grep -A1 -x ProductVersion || true; } | sed -n 2p
 }
 
 # files_in FOLDER: its files, relative, sorted, one a line.
 files_in() { (cd "$1" && find . -type f -printf '%P\n' | LC_ALL=C sort); }
 
 # msiexec_step NAME ARGS...: msiexec under Wine, silently, with its log in
-# TEST_TMP; says what it did and passes or fails on its exit code.
+# BUILD_DIR/wine-msiexec/; says what it did and passes or fails on its exit
+# code.
+MSIEXEC_STEP=0
 msiexec_step() {
-  local what=$1 rc=0 log=$TEST_TMP/msiexec-$2.log
+  local what=$1 rc=0 log
   shift
+  MSIEXEC_STEP=$((MSIEXEC_STEP + 1))
+  log=$BUILD_DIR/wine-msiexec/$MSIEXEC_STEP.log
+  mkdir -p "$BUILD_DIR/wine-msiexec"
+  rm -f "$log"
   wine msiexec "$@" /qn /l*v "$(winpath "$log")" >/dev/null 2>&1 || rc=$?
   wineserver -w
   if [ $rc -eq 0 ]; then
@@ -628,6 +634,40 @@ msiexec_step() {
 # US channels 7 to 9, the medium horizontal QVX10, pattern C10R, tilt 1.00.
 TYPICAL_ITEM=$'1=1|each|QVX10M-H()R|QVX10M4-HSC10R-73|QVX-Series, Medium Power, Horizontally Polarized, 10-bay, Cardioid, reduced rear, with 1.00 beam tilt, for North American channel(s) 7, 8, 9|28400.00\r'
 
+# test_data_step: the installer's data step alone, over an earlier layout, as
+# Windows Installer runs it in an upgrade (the older version's removal skips
+# it; Wine's runs it, so the upgrade under Wine takes the other path: removed
+# while unchanged, then installed).
+test_data_step() {
+  local folder=$TEST_TMP/data-step stage=$BUILD_DIR/msi/stage rc=0
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  cp "$stage/qvx-data-setup.exe" "$folder/"
+  cp -r "$TEST_TMP/older-msi/stage/shipped" "$folder/"
+  (cd "$folder" && wine qvx-data-setup.exe install "$OLDER_VERSION") >/dev/null 2>&1 || rc=$?
+  awk -F'|' -v OFS='|' 'NR == 2 { $4 = "99999.00" } 1' "$folder/data/Antennas.tbl" >"$TEST_TMP/Antennas.step"
+  cp "$TEST_TMP/Antennas.step" "$folder/data/Antennas.tbl"
+  rm -rf "$folder/shipped"
+  cp -r "$stage/shipped" "$folder/"
+  (cd "$folder" && wine qvx-data-setup.exe install "$QVX_VERSION") >/dev/null 2>&1 || rc=$?
+  if [ $rc -eq 0 ] && cmp -s "$folder/data/uschannels.tbl" "$stage/shipped/data/uschannels.tbl" &&
+     cmp -s "$folder/data/Antennas.tbl" "$TEST_TMP/Antennas.step" &&
+     diff -rq "$folder/images" "$stage/shipped/images" >/dev/null &&
+     grep -qF 'kept data\Antennas.tbl' "$folder/kept-data.txt" 2>/dev/null; then
+    pass "data step over version $OLDER_VERSION's layout: unchanged files updated, data\\Antennas.tbl changed by hand kept and named"
+  else
+    fail "data step over version $OLDER_VERSION's layout (exit $rc): uschannels.tbl $(cmp -s "$folder/data/uschannels.tbl" "$stage/shipped/data/uschannels.tbl" && echo updated || echo 'not updated'), Antennas.tbl $(cmp -s "$folder/data/Antennas.tbl" "$TEST_TMP/Antennas.step" && echo kept || echo replaced)"
+  fi
+  (cd "$folder" && wine qvx-data-setup.exe remove) >/dev/null 2>&1 || rc=$?
+  local left
+  left=$(files_in "$folder" | grep -v '^shipped/' | tr '\n' ' ' || true)
+  if [ $rc -eq 0 ] && [ "$left" = "data/Antennas.tbl qvx-data-setup.exe " ]; then
+    pass "data step remove: only data\\Antennas.tbl changed by hand is left"
+  else
+    fail "data step remove (exit $rc) left: $left"
+  fi
+}
+
 # test_installer SHOTS: the MSI in a fresh Wine prefix: install, the program
 # from its shortcut and from a .qvx file, uninstall; then an older version,
 # a table changed by hand, the upgrade and the uninstall.
@@ -635,6 +675,7 @@ test_installer() {
   local shots=$1 msi=$BUILD_DIR/$PACKAGE_NAME.msi older_msi=$TEST_TMP/older.msi
   local stage=$BUILD_DIR/msi/stage
   build_older_msi "$older_msi" || { fail "an installer of an older version could not be built"; return; }
+  test_data_step
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
   export WINEPREFIX=$TEST_TMP/msiprefix
