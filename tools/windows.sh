@@ -645,8 +645,8 @@ test_data_step() {
   cp "$stage/qvx-data-setup.exe" "$folder/"
   cp -r "$TEST_TMP/older-msi/stage/shipped" "$folder/"
   (cd "$folder" && wine qvx-data-setup.exe install "$OLDER_VERSION") >/dev/null 2>&1 || rc=$?
-  awk -F'|' -v OFS='|' 'NR == 2 { $4 = "99999.00" } 1' "$folder/data/Antennas.tbl" >"$TEST_TMP/Antennas.step"
-  cp "$TEST_TMP/Antennas.step" "$folder/data/Antennas.tbl"
+  awk -F'|' -v OFS='|' 'NR == 2 { $4 = "99999.00" } 1' "$folder/data/Antennas.tbl" >"$TEST_TMP/Antennas.step" || true
+  cp "$TEST_TMP/Antennas.step" "$folder/data/Antennas.tbl" || true
   rm -rf "$folder/shipped"
   cp -r "$stage/shipped" "$folder/"
   (cd "$folder" && wine qvx-data-setup.exe install "$QVX_VERSION") >/dev/null 2>&1 || rc=$?
@@ -781,12 +781,12 @@ test_installer() {
     fail "version $OLDER_VERSION: qvx-pnb.exe is version '$(product_version "$dir/qvx-pnb.exe")', or its data\\ is not its own"
   fi
   # By hand: the first antenna's list price in Antennas.tbl; a file of one's own.
-  awk -F'|' -v OFS='|' 'NR == 2 { $4 = "99999.00" } 1' "$dir/data/Antennas.tbl" >"$TEST_TMP/Antennas.by-hand"
-  cp "$TEST_TMP/Antennas.by-hand" "$dir/data/Antennas.tbl"
+  awk -F'|' -v OFS='|' 'NR == 2 { $4 = "99999.00" } 1' "$dir/data/Antennas.tbl" >"$TEST_TMP/Antennas.by-hand" || true
+  cp "$TEST_TMP/Antennas.by-hand" "$dir/data/Antennas.tbl" || true
   if cmp -s "$TEST_TMP/Antennas.by-hand" "$old_tables/Antennas.tbl"; then
     fail "data\\Antennas.tbl could not be changed by hand"
   fi
-  echo "my notes" >"$dir/my notes.txt"
+  echo "my notes" >"$dir/my notes.txt" || true
   msiexec_step "upgrade from $OLDER_VERSION to $QVX_VERSION" /i "$(winpath "$msi")" || true
   if [ "$(product_version "$dir/qvx-pnb.exe")" = "$QVX_VERSION" ] &&
      cmp -s "$dir/qvx-pnb.exe" "$stage/qvx-pnb.exe"; then
