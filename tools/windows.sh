@@ -744,7 +744,10 @@ test_installer() {
   fi
   cp "$QVX_ROOT/tests/data/typical.qvx" "$TEST_TMP/typical run.qvx"
   rm -f "$dir/kestro.rur"
-  if start_program "$TEST_TMP" "$shots/installed-qvx.png" wine start /wait /unix "$TEST_TMP/typical run.qvx"; then
+  # The run was saved under en_US; the C locale reads as that under Wine, so
+  # the replay finds the same price and says nothing.
+  if start_program "$TEST_TMP" "$shots/installed-qvx.png" \
+       env LC_ALL=C.UTF-8 LANG=C.UTF-8 wine start /wait /unix "$TEST_TMP/typical run.qvx"; then
     pass "wine start on a .qvx file starts the installed program with it"
   else
     fail "wine start on a .qvx file: $WHY"
