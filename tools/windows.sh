@@ -387,8 +387,10 @@ MAIN_TITLE='QVX-Series Antenna Part Number Builder'
 # (or COMMAND in FOLDER, e.g. wine start /wait on a shortcut or a file),
 # checks that a splash-sized window comes first and then the main window,
 # takes the screenshot SHOT, and closes it with File > Exit. Its output goes
-# to FOLDER.out, or to RUN_OUT when set. Sets SEEN to the windows seen on the
-# way (one a line). Returns non-zero with WHY set on failure.
+# to FOLDER.out, or to RUN_OUT when set. With RUN_DETACHED set, COMMAND may
+# end before the program does (wine start on a shortcut does not wait). Sets
+# SEEN to the windows seen on the way (one a line). Returns non-zero with WHY
+# set on failure.
 run_program() {
   local folder=$1 shot=$2 pid wid="" splash="" i out=${RUN_OUT:-$1.out}
   shift 2
@@ -406,7 +408,7 @@ run_program() {
     [ -z "$splash" ] && splash=$(echo "$windows" | awk '$2 == "299x199" {print $1; exit}')
     wid=$(xdotool search --onlyvisible --name "^$MAIN_TITLE\$" 2>/dev/null | head -n1 || true)
     [ -n "$wid" ] && break
-    kill -0 $pid 2>/dev/null || break
+    kill -0 $pid 2>/dev/null || [ -n "${RUN_DETACHED:-}" ] || break
     sleep 0.1
   done
   if [ -z "$wid" ]; then
@@ -426,6 +428,18 @@ run_program() {
   xdotool key --clearmodifiers alt+f
   sleep 0.5
   xdotool key x
+  if [ -n "${RUN_DETACHED:-}" ]; then
+    # The launcher is gone already: the program has ended when no qvx-pnb.exe
+    # runs any more.
+    for i in $(seq 150); do pgrep -f 'qvx-pnb\.exe' >/dev/null || break; sleep 0.1; done
+    if pgrep -f 'qvx-pnb\.exe' >/dev/null; then
+      WHY="${WHY}the program did not close on File > Exit"
+      return 1
+    fi
+    wait $pid || true
+    [ -z "$WHY" ]
+    return
+  fi
   for i in $(seq 150); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
   if kill -0 $pid 2>/dev/null; then
     WHY="${WHY}the program did not close on File > Exit"
@@ -731,11 +745,15 @@ test_installer() {
   fi
 
   # -- the installed program, from the Start menu and from a .qvx file
-  if start_program "$dir" "$shots/installed-startmenu.png" wine start /wait "$(winpath "$lnk")"; then
+  if RUN_DETACHED=1 start_program "$dir" "$shots/installed-startmenu.png" wine start /unix "$lnk"; then
     pass "the Start menu shortcut starts the installed program (splash, main window, File > Exit)"
   else
     fail "the Start menu shortcut: $WHY"
   fi
+  # A program that wine start left running (its start failed) ends here, so
+  # that nothing waits for it later.
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
   if [ -f "$dir/kestro.rur" ] && [ "$(crlf_lines "$dir/kestro.rur")" = 15 ] &&
      tail -n1 "$dir/kestro.rur" | grep -q $'^1=1|each||||\r$'; then
     pass "File > Exit leaves kestro.rur in $win_dir"
@@ -744,6 +762,14 @@ test_installer() {
   fi
   cp "$QVX_ROOT/tests/data/typical.qvx" "$TEST_TMP/typical run.qvx"
   rm -f "$dir/kestro.rur"
+  # Windows' file manager finds a user's file types through
+  # HKEY_CLASSES_ROOT, which shows HKCU\Software\Classes over
+  # HKLM\Software\Classes; Wine's shows only the latter. For wine start the
+  # registration is copied there as the installer wrote it, and removed again.
+  local key
+  for key in .qvx "$progid"; do
+    wine reg copy "$classes\\$key" "HKLM\\Software\\Classes\\$key" /s /f >/dev/null 2>&1 || true
+  done
   # The run was saved under en_US; the C locale reads as that under Wine, so
   # the replay finds the same price and says nothing.
   if start_program "$TEST_TMP" "$shots/installed-qvx.png" \
@@ -752,11 +778,17 @@ test_installer() {
   else
     fail "wine start on a .qvx file: $WHY"
   fi
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
   if [ -f "$dir/kestro.rur" ] && [ "$(tail -n1 "$dir/kestro.rur")" = "$TYPICAL_ITEM" ]; then
     pass "the .qvx file opened on page 5 of its run: kestro.rur ends with its item line"
   else
     fail "the .qvx file did not open on page 5 of its run: kestro.rur ends with: $( [ -f "$dir/kestro.rur" ] && tail -n1 "$dir/kestro.rur" | tr -d '\r' || echo '(no kestro.rur)')"
   fi
+
+  for key in .qvx "$progid"; do
+    wine reg delete "HKLM\\Software\\Classes\\$key" /f >/dev/null 2>&1 || true
+  done
 
   # -- uninstall: only what the program made stays
   msiexec_step "uninstall" /x "$(winpath "$msi")" || true
