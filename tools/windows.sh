@@ -617,7 +617,7 @@ uninstall_entries() {
 
 # product_version EXE: the ProductVersion of an executable's version information.
 product_version() {
-  { ${TRIPLE}-strings -el "$1" 2>/dev/null || true; } | { grep -A1 -x ProductVersion || true; } | sed -n 2p
+  { ${TRIPLE}-strings -n 3 -el "$1" 2>/dev/null || true; } | { grep -A1 -x ProductVersion || true; } | sed -n 2p
 }
 
 # files_in FOLDER: its files, relative, sorted, one a line.
