@@ -857,6 +857,16 @@ test_installer() {
   else
     fail "uninstall after the upgrade: $win_dir holds: ${got:-nothing}"
   fi
+
+  # -- installed and uninstalled with nothing changed: no folder stays
+  rm -rf "$dir"
+  msiexec_step "install into no folder" /i "$(winpath "$msi")" || true
+  msiexec_step "uninstall with nothing changed" /x "$(winpath "$msi")" || true
+  if [ ! -e "$dir" ] && [ ! -e "$(dirname "$dir")" ]; then
+    pass "uninstall with nothing changed: $win_dir and the Programs folder it made are gone"
+  else
+    fail "uninstall with nothing changed left: $(find "$(dirname "$dir")" -mindepth 1 -printf '%P ' 2>/dev/null)"
+  fi
   unset RUN_OUT
 }
 
