@@ -3,7 +3,7 @@
 #
 #   tools/windows.sh qt        build Qt for Windows once per machine (cached)
 #   tools/windows.sh build     cross-build the program and its tests
-#   tools/windows.sh package   portable folder and zip in build-windows/
+#   tools/windows.sh package   portable folder, zip and installer (MSI) in build-windows/
 #   tools/windows.sh test      all of the above, then the tests under Wine
 #
 # Qt for Windows is built from Debian's own qt6-base source of the host's
@@ -66,7 +66,7 @@ ensure_packages() {
 
 HOST_PACKAGES=(cmake ninja-build make pkg-config perl python3 dpkg-dev xz-utils
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 zip unzip)
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 zip unzip wixl msitools)
 WINE_PACKAGES=(wine wine64 xvfb xauth xdotool x11-utils imagemagick fonts-wine
   fonts-dejavu-core)
 
@@ -87,28 +87,35 @@ qt_prefix() { echo "$CACHE_DIR/qt-$(host_qt_version)-mingw64"; }
 QT_RECIPE=3
 
 # The Debian sources get a deb-src entry when none has one: the existing
-# Debian entry is extended, then the lists are read again.
+# Debian entry is extended, then the lists are read again. The output names
+# every file changed and the source lines it gets.
 ensure_deb_src() {
   if grep -Eqs '^[[:space:]]*(Types:.*deb-src|deb-src[[:space:]])' \
        /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; then
     return 0
   fi
-  local f done=0
+  local f done=0 lines
   for f in /etc/apt/sources.list.d/*.sources; do
     [ -f "$f" ] || continue
     grep -q 'debian.org/debian/\?$\|debian.org/debian[[:space:]]*$' "$f" || continue
-    say "adding deb-src to $f"
+    grep -Eq '^Types:[[:space:]]*deb[[:space:]]*$' "$f" || continue
+    say "adding source packages to apt's lists: 'Types: deb' becomes 'Types: deb deb-src' in $f, for:"
+    sed -n 's/^URIs:[[:space:]]*/    /p' "$f"
     as_root sed -i -E 's/^Types:[[:space:]]*deb[[:space:]]*$/Types: deb deb-src/' "$f"
     done=1
   done
   if [ $done -eq 0 ] && [ -f /etc/apt/sources.list ]; then
-    say "adding deb-src lines to /etc/apt/sources.list"
-    grep -E '^[[:space:]]*deb[[:space:]].*debian' /etc/apt/sources.list |
-      sed -E 's/^([[:space:]]*)deb[[:space:]]/\1deb-src /' |
-      as_root tee -a /etc/apt/sources.list >/dev/null
-    done=1
+    lines=$(grep -E '^[[:space:]]*deb[[:space:]].*debian' /etc/apt/sources.list |
+            sed -E 's/^([[:space:]]*)deb[[:space:]]/\1deb-src /' || true)
+    if [ -n "$lines" ]; then
+      say "adding source packages to apt's lists: these lines go at the end of /etc/apt/sources.list:"
+      sed 's/^/    /' <<<"$lines"
+      printf '%s\n' "$lines" | as_root tee -a /etc/apt/sources.list >/dev/null
+      done=1
+    fi
   fi
   [ $done -eq 1 ] || die "no Debian entry in the apt sources to add deb-src to"
+  say "reading apt's lists again (apt-get update)"
   apt_retry update -qq
   APT_UPDATED=1
 }
@@ -224,7 +231,7 @@ cmd_build() {
   "$prefix/bin/qt-cmake" -S "$QVX_ROOT" -B "$BUILD_DIR" -G Ninja \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$WIN_DIR/mingw64-toolchain.cmake" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQVX_BUILD_BENCH=OFF -DQVX_BUILD_TESTS=ON -DQVX_WERROR=OFF \
+    -DQVX_BUILD_BENCH=OFF -DQVX_BUILD_TESTS=ON -DQVX_WERROR=OFF -DQVX_VERSION_OVERRIDE= \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$WIN_DIR/wine-run.sh;$prefix" \
     >"$BUILD_DIR.configure.log" 2>&1 ||
     { tail -n 30 "$BUILD_DIR.configure.log"; die "configuring the program for Windows failed"; }
@@ -246,12 +253,24 @@ cmd_build() {
   say "built: $BUILD_DIR/bin/qvx-pnb.exe ($warnings compiler warnings, see $BUILD_DIR/build.log)"
 }
 
-PACKAGE_NAME=qvx-pnb-windows-x64
+# The version of the build (tools/windows/windows.cmake writes it at
+# configure time): QVX_VERSION as the project has it (1.0), QVX_MSI_VERSION in
+# Windows Installer's three numbers (1.0.0). The packages carry it in their
+# names.
+load_version() {
+  local env=${1:-$BUILD_DIR}/qvx-version.env
+  [ -f "$env" ] || die "no $env: configure the Windows build first (tools/windows.sh build)"
+  QVX_VERSION=$(sed -n 's/^QVX_VERSION=//p' "$env")
+  QVX_MSI_VERSION=$(sed -n 's/^QVX_MSI_VERSION=//p' "$env")
+  [ -n "$QVX_VERSION" ] && [ -n "$QVX_MSI_VERSION" ] || die "no version in $env"
+  PACKAGE_NAME=qvx-pnb-$QVX_VERSION-x64
+}
 
 cmd_package() {
+  load_version
   local dest=$BUILD_DIR/$PACKAGE_NAME zip=$BUILD_DIR/$PACKAGE_NAME.zip prefix
   prefix=$(qt_prefix)
-  say "packaging the portable folder $dest"
+  say "packaging version $QVX_VERSION: the portable folder $dest"
   rm -rf "$dest" "$zip"
   # The program's install rules lay the folder out: the executable, data/,
   # images/, Qt's DLLs and plugins, the MinGW runtime.
@@ -288,9 +307,46 @@ cmd_package() {
   [ -z "$leaks" ] || die "build machine paths inside: $leaks"
   (cd "$BUILD_DIR" && zip -qr -X "$PACKAGE_NAME.zip" "$PACKAGE_NAME")
   say "package: $zip ($(du -h "$zip" | cut -f1))"
+  build_msi "$BUILD_DIR/$PACKAGE_NAME.msi" "$BUILD_DIR/msi"
+  leaks=$(grep -rlaF -e "$QVX_ROOT/" -e "$CACHE_DIR/" -e "$BUILD_DIR/" "$BUILD_DIR/msi/stage" || true)
+  [ -z "$leaks" ] || die "build machine paths inside: $leaks"
+  say "installer: $BUILD_DIR/$PACKAGE_NAME.msi ($(du -h "$BUILD_DIR/$PACKAGE_NAME.msi" | cut -f1))"
+}
+
+# build_msi OUT.msi WORK [HOOK]: the installer of the build in BUILD_DIR
+# (version QVX_VERSION), from the folder its install rules lay out in
+# WORK/stage: the program folder of the zip and the installer's data
+# step qvx-data-setup.exe, with data/ and images/ moved into shipped/ (the
+# pristine copy that qvx-data-setup lays out beside the program). HOOK, when
+# given, is run with the stage folder before the file list is made (the
+# tests change the data of an older version with it). Every file of the stage
+# goes into the installer (tools/windows/wxs-files.py), so an executable or
+# DLL that the install rules add needs no change to tools/windows/qvx-pnb.wxs.
+build_msi() {
+  local out=$1 work=$2 hook=${3:-}
+  local stage=$work/stage
+  rm -rf "$work" "$out"
+  mkdir -p "$work"
+  cmake --install "$BUILD_DIR" --prefix "$stage" --component runtime --strip >/dev/null
+  cmake --install "$BUILD_DIR" --prefix "$stage" --component installer --strip >/dev/null
+  [ -f "$stage/qvx-data-setup.exe" ] || die "the install rules laid out no qvx-data-setup.exe"
+  mkdir "$stage/shipped"
+  mv "$stage/data" "$stage/images" "$stage/shipped/"
+  rm -f "$stage/.shipped-data.sha256" "$stage/.shipped-data.kept"
+  [ -z "$hook" ] || "$hook" "$stage"
+  python3 "$WIN_DIR/wxs-files.py" "$stage" "$work/files.wxs"
+  cp "$WIN_DIR/qvx-pnb.ico" "$work/"
+  (cd "$work" && wixl -a x64 -D Version="$QVX_MSI_VERSION" -D DisplayVersion="$QVX_VERSION" \
+      -D IconFile=qvx-pnb.ico -o "$out" "$WIN_DIR/qvx-pnb.wxs" files.wxs) >"$work/wixl.log" 2>&1 ||
+    { cat "$work/wixl.log"; die "wixl could not build $out"; }
 }
 
 # ---- under Wine
+
+# The check that the program ignores the value Path when it is only the
+# machine's (HKLM) runs once the program reads only the current user's value;
+# set it to 1 then (or QVX_CHECK_MACHINE_VALUE=1 for one run).
+CHECK_MACHINE_VALUE=${QVX_CHECK_MACHINE_VALUE:-0}
 
 PASSED=0
 FAILED=0
@@ -327,16 +383,22 @@ visible_windows() {
 
 MAIN_TITLE='QVX-Series Antenna Part Number Builder'
 
-# run_program FOLDER SHOT: starts FOLDER/qvx-pnb.exe under Wine, checks that
-# a splash-sized window comes first and then the main window, takes the
-# screenshot SHOT, and closes it with File > Exit. Sets SEEN to the windows
-# seen on the way (one a line). Returns non-zero with WHY set on failure.
+# run_program FOLDER SHOT [COMMAND...]: starts FOLDER/qvx-pnb.exe under Wine
+# (or COMMAND in FOLDER, e.g. wine start /wait on a shortcut or a file),
+# checks that a splash-sized window comes first and then the main window,
+# takes the screenshot SHOT, and closes it with File > Exit. Its output goes
+# to FOLDER.out, or to RUN_OUT when set. With RUN_DETACHED set, COMMAND may
+# end before the program does (wine start on a shortcut does not wait). Sets
+# SEEN to the windows seen on the way (one a line). Returns non-zero with WHY
+# set on failure.
 run_program() {
-  local folder=$1 shot=$2 pid wid="" splash="" i
+  local folder=$1 shot=$2 pid wid="" splash="" i out=${RUN_OUT:-$1.out}
+  shift 2
+  [ $# -gt 0 ] || set -- wine qvx-pnb.exe
   SEEN=
   WHY=
   HUNG=0
-  (cd "$folder" && exec wine qvx-pnb.exe >"$folder.out" 2>&1) &
+  (cd "$folder" && exec "$@" >"$out" 2>&1) &
   pid=$!
   local deadline=$((SECONDS + 45))
   while [ $SECONDS -lt $deadline ]; do
@@ -346,13 +408,13 @@ run_program() {
     [ -z "$splash" ] && splash=$(echo "$windows" | awk '$2 == "299x199" {print $1; exit}')
     wid=$(xdotool search --onlyvisible --name "^$MAIN_TITLE\$" 2>/dev/null | head -n1 || true)
     [ -n "$wid" ] && break
-    kill -0 $pid 2>/dev/null || break
+    kill -0 $pid 2>/dev/null || [ -n "${RUN_DETACHED:-}" ] || break
     sleep 0.1
   done
   if [ -z "$wid" ]; then
     import -window root "$shot" 2>/dev/null || true
     HUNG=1
-    WHY="main window not shown (windows seen: $(echo "$SEEN" | tr '\n' ';'); screen: $shot; output: $(tr '\n' ' ' <"$folder.out" | cut -c1-300))"
+    WHY="main window not shown (windows seen: $(echo "$SEEN" | tr '\n' ';'); screen: $shot; output: $(tr '\n' ' ' <"$out" | cut -c1-300))"
     kill $pid 2>/dev/null || true
     return 1
   fi
@@ -366,6 +428,18 @@ run_program() {
   xdotool key --clearmodifiers alt+f
   sleep 0.5
   xdotool key x
+  if [ -n "${RUN_DETACHED:-}" ]; then
+    # The launcher is gone already: the program has ended when no qvx-pnb.exe
+    # runs any more.
+    for i in $(seq 150); do pgrep -f 'qvx-pnb\.exe' >/dev/null || break; sleep 0.1; done
+    if pgrep -f 'qvx-pnb\.exe' >/dev/null; then
+      WHY="${WHY}the program did not close on File > Exit"
+      return 1
+    fi
+    wait $pid || true
+    [ -z "$WHY" ]
+    return
+  fi
   for i in $(seq 150); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
   if kill -0 $pid 2>/dev/null; then
     WHY="${WHY}the program did not close on File > Exit"
@@ -385,7 +459,7 @@ start_program() {
   local attempt
   for attempt in 1 2 3; do
     run_program "$@" && return 0
-    [ "$HUNG" = 1 ] && [ -z "$(cat "$1.out" 2>/dev/null)" ] || return 1
+    [ "$HUNG" = 1 ] && [ -z "$(cat "${RUN_OUT:-$1.out}" 2>/dev/null)" ] || return 1
     [ -z "$(echo "$SEEN" | awk '$2 == "299x199"')" ] || return 1
     [ $attempt -lt 3 ] || return 1
     say "Wine showed no window of the program (attempt $attempt): Wine restarted, starting again"
@@ -394,13 +468,65 @@ start_program() {
   done
 }
 
-# ctest_results LOG: the last result line of each test in a ctest log, in
-# the order the tests first showed.
+# ctest_results JUNIT: one "status<TAB>name<TAB>message" line per test of
+# ctest's JUnit report, in the order ctest ran them. A test that was run again
+# after a stall is there once, with the result of its last run. status is
+# pass, fail, skip (the test skipped itself or is disabled) or notrun (ctest
+# could not start it, e.g. its program did not build).
 ctest_results() {
-  grep -E '^ *([0-9]+/[0-9]+ )?Test +#[0-9]+: ' "$1" |
-    awk '{ match($0, /Test +#[0-9]+: [^ ]+/); k = substr($0, RSTART, RLENGTH)
-           if (!(k in last)) order[++n] = k; last[k] = $0 }
-         END { for (i = 1; i <= n; i++) print last[order[i]] }'
+  python3 - "$1" <<'EOF'
+import sys
+import xml.etree.ElementTree as ET
+for case in ET.parse(sys.argv[1]).getroot().iter("testcase"):
+    status = case.get("status", "")
+    failure = case.find("failure")
+    skipped = case.find("skipped")
+    if status == "run" and failure is None:
+        result, message = "pass", ""
+    elif status == "disabled":
+        result, message = "skip", "disabled"
+    elif status == "notrun" and skipped is not None and skipped.get("message", "").startswith("SKIP_"):
+        result, message = "skip", skipped.get("message")
+    elif status == "notrun":
+        result, message = "notrun", (skipped.get("message") if skipped is not None else "") or "not run"
+    else:
+        result, message = "fail", (failure.get("message") if failure is not None else "") or "failed"
+    print("\t".join([result, case.get("name", "?"), " ".join(message.split())]))
+EOF
+}
+
+# run_ctest_suite: the CTest suite of BUILD_DIR, one PASS or FAIL per test.
+run_ctest_suite() {
+  local ctest_log=$BUILD_DIR/wine-ctest.log junit=$BUILD_DIR/wine-ctest.xml
+  rm -f "$junit"
+  # A test program that finished but did not exit is the Wine stall above:
+  # such a test is run again (twice at most) before it counts as failed.
+  ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 120 --repeat after-timeout:3 \
+    --output-junit "$junit" >"$ctest_log" 2>&1 || true
+  # The tests that stalled, from ctest's log: the JUnit report keeps only the
+  # result of a test's last run.
+  local stalled
+  stalled=$(grep -E 'Test +#[0-9]+: .*\*Timeout' "$ctest_log" | sed -E 's/.*#[0-9]+: ([^ ]+) .*/\1/' | sort -u | tr '\n' ' ' || true)
+  # The results are counted from ctest's JUnit report (ctest's own words in
+  # its log are for people).
+  local status name message ran=0
+  if [ -s "$junit" ]; then
+    while IFS=$'\t' read -r status name message; do
+      case $status in
+        pass) pass "ctest $name"; ran=1 ;;
+        skip) say "SKIP ctest $name: $message" ;;
+        notrun) fail "ctest $name: not run: $message" ;;
+        *)
+          ran=1
+          case " $stalled" in
+            *" $name "*) message="did not exit under Wine, 3 times" ;;
+          esac
+          fail "ctest $name: $message" ;;
+      esac
+    done < <(ctest_results "$junit" || echo $'fail\t(JUnit report)\tunreadable: '"$junit")
+  fi
+  [ $ran -eq 1 ] || fail "ctest ran no test (log: $ctest_log)"
+  [ -z "$stalled" ] || say "did not exit under Wine and were run again: $stalled(log: $ctest_log)"
 }
 
 crlf_lines() { grep -c $'\r$' "$1" || true; }
@@ -416,8 +542,361 @@ unpack_zip() {
   ln -s "$into/$PACKAGE_NAME" "$1"
 }
 
+# ---- the installer under Wine
+
+# older_version VERSION: a lower version number to upgrade from (1.0 -> 0.99,
+# 1.2 -> 1.1, 1.2.3 -> 1.2.2).
+older_version() {
+  local major minor patch
+  IFS=. read -r major minor patch <<<"$1"
+  if [ -n "$patch" ] && [ "$patch" -gt 0 ]; then
+    echo "$major.$minor.$((patch - 1))"
+  elif [ "$minor" -gt 0 ]; then
+    echo "$major.$((minor - 1))"
+  elif [ "$major" -gt 0 ]; then
+    echo "$((major - 1)).99"
+  else
+    die "no version below $1 to upgrade from"
+  fi
+}
+
+# set_build_version VERSION: BUILD_DIR configured for VERSION (empty: the
+# project's), and the program rebuilt with it.
+set_build_version() {
+  cmake -S "$QVX_ROOT" -B "$BUILD_DIR" -DQVX_VERSION_OVERRIDE="$1" >"$BUILD_DIR/version.log" 2>&1 &&
+    nice -n 10 cmake --build "$BUILD_DIR" --parallel "$JOBS" --target qvx-pnb qvx-data-setup \
+      >>"$BUILD_DIR/version.log" 2>&1 &&
+    load_version
+}
+
+# An older version's data: its Antennas.tbl and uschannels.tbl lack their
+# last line, so that the upgrade shows which files it updates.
+older_data() {
+  sed -i '$d' "$1/shipped/data/Antennas.tbl" "$1/shipped/data/uschannels.tbl"
+}
+
+# build_older_msi OUT: the installer of an older version number, built from
+# BUILD_DIR reconfigured for a while (only the executable is built again),
+# with older data.
+build_older_msi() {
+  local out=$1 current=$QVX_VERSION older ok=1
+  older=$(older_version "$QVX_VERSION")
+  say "building version $older of the program and its installer, to upgrade from"
+  if set_build_version "$older" && [ "$QVX_VERSION" = "$older" ]; then
+    build_msi "$out" "$TEST_TMP/older-msi" older_data
+  else
+    ok=0
+  fi
+  set_build_version "" && [ "$QVX_VERSION" = "$current" ] ||
+    die "could not build version $current again in $BUILD_DIR (log: $BUILD_DIR/version.log)"
+  OLDER_VERSION=$older
+  [ $ok -eq 1 ] || { tail -n 20 "$BUILD_DIR/version.log"; return 1; }
+}
+
+# reg_default KEY: the default value of a registry key, empty when none.
+reg_default() {
+  { wine reg query "$1" /ve 2>/dev/null || true; } | tr -d '\r' | sed -n 's/^ *(Default) *REG_[A-Z_]* *//p'
+}
+
+# uninstall_entries: "key|DisplayVersion|UninstallString" of every entry
+# named QVX-Series PNB in Apps & features (Windows keeps a per-user
+# installation's under HKCU, Wine under HKLM).
+uninstall_entries() {
+  local root
+  for root in HKCU HKLM; do
+    { wine reg query "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" /s 2>/dev/null || true; } | tr -d '\r' |
+      awk '/^HKEY/ { if (name == "QVX-Series PNB") print key "|" ver "|" un; key = $0; name = ver = un = ""; next }
+           { line = $0; sub(/^ +/, "", line); field = line; sub(/ .*/, "", field)
+             value = line; sub(/^[^ ]+ +REG_[A-Z_]+ +/, "", value)
+             if (field == "DisplayName") name = value
+             if (field == "DisplayVersion") ver = value
+             if (field == "UninstallString") un = value }
+           END { if (name == "QVX-Series PNB") print key "|" ver "|" un }'
+  done
+}
+
+# product_version EXE: the ProductVersion of an executable's version information.
+product_version() {
+  { ${TRIPLE}-strings -n 3 -el "$1" 2>/dev/null || true; } | { grep -A1 -x ProductVersion || true; } | sed -n 2p
+}
+
+# files_in FOLDER: its files, relative, sorted, one a line.
+files_in() { (cd "$1" && find . -type f -printf '%P\n' | LC_ALL=C sort); }
+
+# msiexec_step NAME ARGS...: msiexec under Wine, silently, with its log in
+# BUILD_DIR/wine-msiexec/; says what it did and passes or fails on its exit
+# code.
+MSIEXEC_STEP=0
+msiexec_step() {
+  local what=$1 rc=0 log
+  shift
+  MSIEXEC_STEP=$((MSIEXEC_STEP + 1))
+  log=$BUILD_DIR/wine-msiexec/$MSIEXEC_STEP.log
+  mkdir -p "$BUILD_DIR/wine-msiexec"
+  rm -f "$log"
+  wine msiexec "$@" /qn /l*v "$(winpath "$log")" >/dev/null 2>&1 || rc=$?
+  wineserver -w
+  if [ $rc -eq 0 ]; then
+    pass "$what: msiexec $* /qn"
+  else
+    fail "$what: msiexec $* /qn exited with $rc (log: $log)"
+  fi
+  return $rc
+}
+
+# The typical run's item line, written by hand (tests/e2e/open_configuration.sh):
+# US channels 7 to 9, the medium horizontal QVX10, pattern C10R, tilt 1.00.
+TYPICAL_ITEM=$'1=1|each|QVX10M-H()R|QVX10M4-HSC10R-73|QVX-Series, Medium Power, Horizontally Polarized, 10-bay, Cardioid, reduced rear, with 1.00 beam tilt, for North American channel(s) 7, 8, 9|28400.00\r'
+
+# test_data_step: the installer's data step alone, over an earlier layout, as
+# Windows Installer runs it in an upgrade (the older version's removal skips
+# it; Wine's runs it, so the upgrade under Wine takes the other path: removed
+# while unchanged, then installed).
+test_data_step() {
+  local folder=$TEST_TMP/data-step stage=$BUILD_DIR/msi/stage rc=0
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  cp "$stage/qvx-data-setup.exe" "$folder/"
+  cp -r "$TEST_TMP/older-msi/stage/shipped" "$folder/"
+  (cd "$folder" && wine qvx-data-setup.exe install "$OLDER_VERSION") >/dev/null 2>&1 || rc=$?
+  awk -F'|' -v OFS='|' 'NR == 2 { $4 = "99999.00" } 1' "$folder/data/Antennas.tbl" >"$TEST_TMP/Antennas.step" || true
+  cp "$TEST_TMP/Antennas.step" "$folder/data/Antennas.tbl" || true
+  rm -rf "$folder/shipped"
+  cp -r "$stage/shipped" "$folder/"
+  (cd "$folder" && wine qvx-data-setup.exe install "$QVX_VERSION") >/dev/null 2>&1 || rc=$?
+  if [ $rc -eq 0 ] && cmp -s "$folder/data/uschannels.tbl" "$stage/shipped/data/uschannels.tbl" &&
+     cmp -s "$folder/data/Antennas.tbl" "$TEST_TMP/Antennas.step" &&
+     diff -rq "$folder/images" "$stage/shipped/images" >/dev/null &&
+     grep -qF 'kept data\Antennas.tbl' "$folder/kept-data.txt" 2>/dev/null; then
+    pass "data step over version $OLDER_VERSION's layout: unchanged files updated, data\\Antennas.tbl changed by hand kept and named"
+  else
+    fail "data step over version $OLDER_VERSION's layout (exit $rc): uschannels.tbl $(cmp -s "$folder/data/uschannels.tbl" "$stage/shipped/data/uschannels.tbl" && echo updated || echo 'not updated'), Antennas.tbl $(cmp -s "$folder/data/Antennas.tbl" "$TEST_TMP/Antennas.step" && echo kept || echo replaced)"
+  fi
+  (cd "$folder" && wine qvx-data-setup.exe remove) >/dev/null 2>&1 || rc=$?
+  local left
+  left=$(files_in "$folder" | grep -v '^shipped/' | tr '\n' ' ' || true)
+  if [ $rc -eq 0 ] && [ "$left" = "data/Antennas.tbl qvx-data-setup.exe " ]; then
+    pass "data step remove: only data\\Antennas.tbl changed by hand is left"
+  else
+    fail "data step remove (exit $rc) left: $left"
+  fi
+}
+
+# test_installer SHOTS: the MSI in a fresh Wine prefix: install, the program
+# from its shortcut and from a .qvx file, uninstall; then an older version,
+# a table changed by hand, the upgrade and the uninstall.
+test_installer() {
+  local shots=$1 msi=$BUILD_DIR/$PACKAGE_NAME.msi older_msi=$TEST_TMP/older.msi
+  local stage=$BUILD_DIR/msi/stage
+  build_older_msi "$older_msi" || { fail "an installer of an older version could not be built"; return; }
+  test_data_step
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+  export WINEPREFIX=$TEST_TMP/msiprefix
+  say "the installer $msi in a fresh Wine prefix $WINEPREFIX"
+  wineboot -i >/dev/null 2>&1 || true
+  wineserver -w
+  local user dir win_dir menu lnk
+  user=$(id -un)
+  dir="$WINEPREFIX/drive_c/users/$user/AppData/Local/Programs/QVX-Series PNB"
+  win_dir="C:\\users\\$user\\AppData\\Local\\Programs\\QVX-Series PNB"
+  menu="$WINEPREFIX/drive_c/users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+  lnk="$menu/QVX-Series PNB.lnk"
+  export RUN_OUT=$TEST_TMP/installed.out
+
+  # -- install
+  msiexec_step "install" /i "$(winpath "$msi")" || true
+  # Every file of the package, and data\ and images\ laid out from shipped\.
+  local expected got
+  expected=$( { files_in "$stage"; files_in "$stage/shipped"; printf '%s\n' .shipped-data.kept .shipped-data.sha256; } |
+              LC_ALL=C sort)
+  got=$(files_in "$dir" 2>/dev/null || true)
+  local differ
+  differ=$( { diff -rq "$stage" "$dir" | grep -vF "Only in $dir"
+              diff -rq "$stage/shipped/data" "$dir/data"; diff -rq "$stage/shipped/images" "$dir/images"; } 2>&1 || true)
+  if [ "$got" = "$expected" ] && [ -z "$differ" ]; then
+    pass "install: $win_dir holds the package's $(files_in "$stage" | wc -l) files, data\\ and images\\ laid out from shipped\\"
+  else
+    fail "install: the files in $win_dir are not those of the package: $(diff <(echo "$expected") <(echo "$got") | grep '^[<>]' | head -n 5 | tr '\n' ';') $(echo "$differ" | head -n 3 | tr '\n' ';')"
+  fi
+  if [ -f "$lnk" ] && ${TRIPLE}-strings -a "$lnk" | grep -qxF "$win_dir\\qvx-pnb.exe" &&
+     ${TRIPLE}-strings -el "$lnk" | grep -q 'qvx_pnb\.ico'; then
+    pass "install: the Start menu shortcut QVX-Series PNB runs $win_dir\\qvx-pnb.exe, with the program's icon"
+  else
+    fail "install: no Start menu shortcut to qvx-pnb.exe with its icon ($(ls "$menu" 2>/dev/null | tr '\n' ';'))"
+  fi
+  local classes='HKCU\Software\Classes' progid open_cmd icon
+  progid=$(reg_default "$classes\\.qvx")
+  open_cmd=$(reg_default "$classes\\$progid\\shell\\open\\command")
+  icon=$(reg_default "$classes\\$progid\\DefaultIcon")
+  if [ -n "$progid" ] && [ "$open_cmd" = "\"$win_dir\\qvx-pnb.exe\" \"%1\"" ] &&
+     [ "$icon" = "$win_dir\\qvx-pnb.exe,0" ]; then
+    pass "install: .qvx registered for the user ($classes\\.qvx = $progid, Open runs $open_cmd, icon $icon)"
+  else
+    fail "install: .qvx under $classes: '$progid', Open runs '$open_cmd', icon '$icon'"
+  fi
+  local entries
+  entries=$(uninstall_entries)
+  if [ "$(echo "$entries" | grep -c .)" = 1 ] && [ "$(echo "$entries" | cut -d'|' -f2)" = "$QVX_MSI_VERSION" ] &&
+     echo "$entries" | cut -d'|' -f3 | grep -qi '^MsiExec.exe /X{'; then
+    pass "install: Apps & features lists QVX-Series PNB $QVX_MSI_VERSION with its uninstall ($(echo "$entries" | cut -d'|' -f3))"
+  else
+    fail "install: Apps & features entries: $(echo "$entries" | tr '\n' ';')"
+  fi
+
+  # -- the installed program, from the Start menu and from a .qvx file
+  if RUN_DETACHED=1 start_program "$dir" "$shots/installed-startmenu.png" wine start /unix "$lnk"; then
+    pass "the Start menu shortcut starts the installed program (splash, main window, File > Exit)"
+  else
+    fail "the Start menu shortcut: $WHY"
+  fi
+  # A program that wine start left running (its start failed) ends here, so
+  # that nothing waits for it later.
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+  if [ -f "$dir/kestro.rur" ] && [ "$(crlf_lines "$dir/kestro.rur")" = 15 ] &&
+     tail -n1 "$dir/kestro.rur" | grep -q $'^1=1|each||||\r$'; then
+    pass "File > Exit leaves kestro.rur in $win_dir"
+  else
+    fail "kestro.rur in $win_dir after File > Exit: $( [ -f "$dir/kestro.rur" ] && tail -n1 "$dir/kestro.rur" || echo missing)"
+  fi
+  cp "$QVX_ROOT/tests/data/typical.qvx" "$TEST_TMP/typical run.qvx"
+  rm -f "$dir/kestro.rur"
+  # Windows' file manager finds a user's file types through
+  # HKEY_CLASSES_ROOT, which shows HKCU\Software\Classes over
+  # HKLM\Software\Classes; Wine's shows only the latter. For wine start the
+  # registration is copied there as the installer wrote it, and removed again.
+  local key
+  for key in .qvx "$progid"; do
+    wine reg copy "$classes\\$key" "HKLM\\Software\\Classes\\$key" /s /f >/dev/null 2>&1 || true
+  done
+  # The run was saved under en_US; the C locale reads as that under Wine, so
+  # the replay finds the same price and says nothing.
+  if start_program "$TEST_TMP" "$shots/installed-qvx.png" \
+       env LC_ALL=C.UTF-8 LANG=C.UTF-8 wine start /wait /unix "$TEST_TMP/typical run.qvx"; then
+    pass "wine start on a .qvx file starts the installed program with it"
+  else
+    fail "wine start on a .qvx file: $WHY"
+  fi
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+  if [ -f "$dir/kestro.rur" ] && [ "$(tail -n1 "$dir/kestro.rur")" = "$TYPICAL_ITEM" ]; then
+    pass "the .qvx file opened on page 5 of its run: kestro.rur ends with its item line"
+  else
+    fail "the .qvx file did not open on page 5 of its run: kestro.rur ends with: $( [ -f "$dir/kestro.rur" ] && tail -n1 "$dir/kestro.rur" | tr -d '\r' || echo '(no kestro.rur)')"
+  fi
+
+  for key in .qvx "$progid"; do
+    wine reg delete "HKLM\\Software\\Classes\\$key" /f >/dev/null 2>&1 || true
+  done
+
+  # -- uninstall: only what the program made stays
+  msiexec_step "uninstall" /x "$(winpath "$msi")" || true
+  got=$(files_in "$dir" 2>/dev/null | tr '\n' ' ' || true)
+  if [ "$got" = "kestro.rur " ] && [ -z "$(find "$dir" -mindepth 1 -type d)" ]; then
+    pass "uninstall: $win_dir keeps only kestro.rur, which the program wrote"
+  else
+    fail "uninstall: $win_dir holds: ${got:-nothing}$(find "$dir" -mindepth 1 -type d -printf ' %P\\' 2>/dev/null)"
+  fi
+  entries=$(uninstall_entries)
+  if [ ! -e "$lnk" ] && [ -z "$(reg_default "$classes\\.qvx")" ] && [ -z "$entries" ]; then
+    pass "uninstall: the shortcut, the .qvx registration and the Apps & features entry are gone"
+  else
+    fail "uninstall left: $( [ -e "$lnk" ] && echo "the shortcut; ")$( [ -n "$(reg_default "$classes\\.qvx")" ] && echo ".qvx; ")${entries}"
+  fi
+
+  # -- an older version, a table changed by hand, the upgrade
+  msiexec_step "install version $OLDER_VERSION" /i "$(winpath "$older_msi")" || true
+  local old_tables=$TEST_TMP/older-msi/stage/shipped/data
+  if [ "$(product_version "$dir/qvx-pnb.exe")" = "$OLDER_VERSION" ] &&
+     cmp -s "$dir/data/Antennas.tbl" "$old_tables/Antennas.tbl" &&
+     cmp -s "$dir/data/uschannels.tbl" "$old_tables/uschannels.tbl"; then
+    pass "version $OLDER_VERSION installed over the folder left behind, with its own data"
+  else
+    fail "version $OLDER_VERSION: qvx-pnb.exe is version '$(product_version "$dir/qvx-pnb.exe")', or its data\\ is not its own"
+  fi
+  # By hand: the first antenna's list price in Antennas.tbl; a file of one's own.
+  awk -F'|' -v OFS='|' 'NR == 2 { $4 = "99999.00" } 1' "$dir/data/Antennas.tbl" >"$TEST_TMP/Antennas.by-hand" || true
+  cp "$TEST_TMP/Antennas.by-hand" "$dir/data/Antennas.tbl" || true
+  if cmp -s "$TEST_TMP/Antennas.by-hand" "$old_tables/Antennas.tbl"; then
+    fail "data\\Antennas.tbl could not be changed by hand"
+  fi
+  echo "my notes" >"$dir/my notes.txt" || true
+  msiexec_step "upgrade from $OLDER_VERSION to $QVX_VERSION" /i "$(winpath "$msi")" || true
+  if [ "$(product_version "$dir/qvx-pnb.exe")" = "$QVX_VERSION" ] &&
+     cmp -s "$dir/qvx-pnb.exe" "$stage/qvx-pnb.exe"; then
+    pass "upgrade: qvx-pnb.exe is version $QVX_VERSION"
+  else
+    fail "upgrade: qvx-pnb.exe is version '$(product_version "$dir/qvx-pnb.exe")'"
+  fi
+  if cmp -s "$dir/data/Antennas.tbl" "$TEST_TMP/Antennas.by-hand" &&
+     grep -qF 'kept data\Antennas.tbl: changed beside the program' "$dir/kept-data.txt" 2>/dev/null; then
+    pass "upgrade: the data\\Antennas.tbl changed by hand is kept, and kept-data.txt says so: $(tr -d '\r' <"$dir/kept-data.txt" | head -n1)"
+  else
+    fail "upgrade: data\\Antennas.tbl changed by hand was not kept (or not named in kept-data.txt: $(tr -d '\r' <"$dir/kept-data.txt" 2>/dev/null | head -n1))"
+  fi
+  if cmp -s "$dir/data/uschannels.tbl" "$stage/shipped/data/uschannels.tbl"; then
+    pass "upgrade: data\\uschannels.tbl, unchanged since version $OLDER_VERSION, is updated to version $QVX_VERSION's"
+  else
+    fail "upgrade: data\\uschannels.tbl is not version $QVX_VERSION's"
+  fi
+  entries=$(uninstall_entries)
+  if [ -f "$dir/kestro.rur" ] && [ -f "$dir/my notes.txt" ] && [ "$(echo "$entries" | grep -c .)" = 1 ] &&
+     [ "$(echo "$entries" | cut -d'|' -f2)" = "$QVX_MSI_VERSION" ]; then
+    pass "upgrade: kestro.rur and the user's own file stay; Apps & features lists version $QVX_MSI_VERSION only"
+  else
+    fail "upgrade: kestro.rur or my notes.txt gone, or Apps & features lists: $(echo "$entries" | tr '\n' ';')"
+  fi
+
+  # -- uninstall after the upgrade
+  msiexec_step "uninstall after the upgrade" /x "$(winpath "$msi")" || true
+  got=$(files_in "$dir" 2>/dev/null | tr '\n' ' ' || true)
+  if [ "$got" = "data/Antennas.tbl kestro.rur my notes.txt " ] &&
+     cmp -s "$dir/data/Antennas.tbl" "$TEST_TMP/Antennas.by-hand"; then
+    pass "uninstall: $win_dir keeps only data\\Antennas.tbl as changed by hand, kestro.rur and the user's own file"
+  else
+    fail "uninstall after the upgrade: $win_dir holds: ${got:-nothing}"
+  fi
+
+  # -- installed and uninstalled with nothing changed: no folder stays
+  rm -rf "$dir"
+  msiexec_step "install into no folder" /i "$(winpath "$msi")" || true
+  msiexec_step "uninstall with nothing changed" /x "$(winpath "$msi")" || true
+  if [ ! -e "$dir" ] && [ ! -e "$(dirname "$dir")" ]; then
+    pass "uninstall with nothing changed: $win_dir and the Programs folder it made are gone"
+  else
+    fail "uninstall with nothing changed left: $(find "$(dirname "$dir")" -mindepth 1 -printf '%P ' 2>/dev/null)"
+  fi
+  unset RUN_OUT
+}
+
+# check_machine_value_ignored: with the value Path only under
+# HKLM\Software\Telvar\Common Files (the machine's, none of the user's), the
+# program imports nothing: it reads only the current user's value.
+check_machine_value_ignored() {
+  local key='Software\Telvar\Common Files' run=$TEST_TMP/program-machine-value
+  wine reg delete "HKCU\\$key" /f >/dev/null 2>&1 || true
+  wine reg add "HKLM\\$key" /v Path /t REG_SZ /d "$(winpath "$1")" /f >/dev/null 2>&1 ||
+    fail "wine reg add HKLM\\$key"
+  wineserver -w
+  unpack_zip "$run"
+  if start_program "$run" "$BUILD_DIR/wine-screenshots/machine-value.png"; then
+    pass "start-up with Path only under HKLM\\$key"
+  else
+    fail "start-up with Path only under HKLM\\$key: $WHY"
+  fi
+  if cmp -s "$run/data/Antennas.tbl" "$QVX_ROOT/data/Antennas.tbl"; then
+    pass "with Path only under HKLM\\$key nothing is imported"
+  else
+    fail "with Path only under HKLM\\$key the price list was imported into data\\Antennas.tbl"
+  fi
+  wine reg delete "HKLM\\$key" /f >/dev/null 2>&1 || true
+  wineserver -w
+}
+
 cmd_test() {
   ensure_packages "${WINE_PACKAGES[@]}"
+  load_version
   local prefix shots
   prefix=$(qt_prefix)
   shots=$BUILD_DIR/wine-screenshots
@@ -441,26 +920,7 @@ cmd_test() {
 
   # 1. The CTest suite, every test program an .exe under Wine.
   say "CTest suite under Wine"
-  local ctest_log=$BUILD_DIR/wine-ctest.log
-  # A test program that finished but did not exit is the Wine stall above:
-  # such a test is run again (twice at most) before it counts as failed.
-  ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 120 --repeat after-timeout:3 \
-    >"$ctest_log" 2>&1 || true
-  # The last result line of each test counts: a test run again shows its
-  # first try as "n/N Test #i: name ...***Timeout" and the next as
-  # "Test #i: name ... Passed" (without n/N).
-  local line name
-  while IFS= read -r line; do
-    name=$(echo "$line" | sed -E 's/.*Test +#[0-9]+: ([^ ]+) .*/\1/')
-    case $line in
-      *' Passed '*) pass "ctest $name" ;;
-      *) fail "ctest $name: $(echo "$line" | sed -E 's/.*\*+//; s/ +[0-9.]+ sec$//')" ;;
-    esac
-  done < <(ctest_results "$ctest_log")
-  grep -qE '^ *[0-9]+/[0-9]+ Test +#' "$ctest_log" || fail "ctest ran no test (log: $ctest_log)"
-  local stalled
-  stalled=$(grep -E 'Test +#[0-9]+: .*\*Timeout' "$ctest_log" | sed -E 's/.*#[0-9]+: ([^ ]+) .*/\1/' | sort -u | tr '\n' ' ' || true)
-  [ -z "$stalled" ] || say "did not exit under Wine and were run again: $stalled(log: $ctest_log)"
+  run_ctest_suite
 
   # 2. The program as a user starts it: splash, main window, File > Exit.
   say "qvx-pnb.exe from the zip, unpacked into an empty folder, under Wine: start and File > Exit"
@@ -530,6 +990,15 @@ cmd_test() {
   else
     fail "without the registry value other windows showed: $(echo "$others" | tr '\n' ';')"
   fi
+
+  if [ "$CHECK_MACHINE_VALUE" = 1 ]; then
+    check_machine_value_ignored "$shared"
+  else
+    say "SKIP the value Path only under HKLM: not checked until the program reads only the current user's value (QVX_CHECK_MACHINE_VALUE=1 checks it)"
+  fi
+
+  # 4. The installer.
+  test_installer "$shots"
 
   trap - EXIT
   cleanup_test

@@ -9,6 +9,35 @@
 # printers itself.
 
 enable_language(RC)
+
+# One version number for the executable's version information, the zip and
+# the installer: the project's, or QVX_VERSION_OVERRIDE (tools/windows.sh test
+# builds an older installer that way, to test an upgrade). Windows Installer
+# counts three numbers (major and minor below 256, patch below 65536);
+# tools/windows.sh reads them from qvx-version.env in the build folder.
+set(QVX_VERSION_OVERRIDE "" CACHE STRING "Version number to build instead of the project's (tests only)")
+if(QVX_VERSION_OVERRIDE)
+  set(QVX_VERSION ${QVX_VERSION_OVERRIDE})
+  set(qvx_version_from "QVX_VERSION_OVERRIDE")
+else()
+  set(QVX_VERSION ${PROJECT_VERSION})
+  set(qvx_version_from "project(QvxPnb VERSION ...) in ${CMAKE_SOURCE_DIR}/CMakeLists.txt")
+endif()
+if(NOT QVX_VERSION MATCHES "^([0-9]+)\\.([0-9]+)(\\.([0-9]+))?$")
+  message(FATAL_ERROR "the version number '${QVX_VERSION}' (${qvx_version_from}) is not MAJOR.MINOR or MAJOR.MINOR.PATCH")
+endif()
+set(QVX_VERSION_MAJOR ${CMAKE_MATCH_1})
+set(QVX_VERSION_MINOR ${CMAKE_MATCH_2})
+set(QVX_VERSION_PATCH 0)
+if(CMAKE_MATCH_4)
+  set(QVX_VERSION_PATCH ${CMAKE_MATCH_4})
+endif()
+if(QVX_VERSION_MAJOR GREATER 255 OR QVX_VERSION_MINOR GREATER 255 OR QVX_VERSION_PATCH GREATER 65535)
+  message(FATAL_ERROR "the version number '${QVX_VERSION}' (${qvx_version_from}) is too large for Windows Installer (255.255.65535 at most)")
+endif()
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/qvx-version.env CONTENT
+     "QVX_VERSION=${QVX_VERSION}\nQVX_MSI_VERSION=${QVX_VERSION_MAJOR}.${QVX_VERSION_MINOR}.${QVX_VERSION_PATCH}\n")
+
 set(QVX_WINDOWS_ICON ${CMAKE_CURRENT_LIST_DIR}/qvx-pnb.ico)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/qvx-pnb.rc.in ${CMAKE_BINARY_DIR}/qvx-pnb.rc @ONLY)
 target_sources(qvx-pnb PRIVATE ${CMAKE_BINARY_DIR}/qvx-pnb.rc)
@@ -47,3 +76,15 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   get_filename_component(path "${path}" REALPATH)
   install(FILES ${path} DESTINATION ${QVX_INSTALL_DIR} COMPONENT runtime)
 endforeach()
+
+# The installer's own part (tools/windows.sh package, the MSI): the tool that
+# lays data\ and images\ out from the installer's pristine copy in shipped\
+# the way the build does, and removes the unchanged ones on uninstall
+# (tools/windows/qvx-data-setup.cpp). Standard C++ only, linked statically,
+# no console window. It is not in the zip (component runtime only).
+add_executable(qvx-data-setup ${CMAKE_CURRENT_LIST_DIR}/qvx-data-setup.cpp)
+target_link_libraries(qvx-data-setup PRIVATE qvx_warnings)
+target_link_options(qvx-data-setup PRIVATE -static)
+set_target_properties(qvx-data-setup PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QVX_RUNTIME_DIR}
+                      WIN32_EXECUTABLE ON)
+install(TARGETS qvx-data-setup RUNTIME DESTINATION ${QVX_INSTALL_DIR} COMPONENT installer)
