@@ -343,11 +343,6 @@ build_msi() {
 
 # ---- under Wine
 
-# The check that the program ignores the value Path when it is only the
-# machine's (HKLM) runs once the program reads only the current user's value;
-# set it to 1 then (or QVX_CHECK_MACHINE_VALUE=1 for one run).
-CHECK_MACHINE_VALUE=${QVX_CHECK_MACHINE_VALUE:-0}
-
 PASSED=0
 FAILED=0
 pass() { PASSED=$((PASSED + 1)); say "PASS $*"; }
@@ -873,25 +868,89 @@ test_installer() {
 # check_machine_value_ignored: with the value Path only under
 # HKLM\Software\Telvar\Common Files (the machine's, none of the user's), the
 # program imports nothing: it reads only the current user's value.
-check_machine_value_ignored() {
-  local key='Software\Telvar\Common Files' run=$TEST_TMP/program-machine-value
-  wine reg delete "HKCU\\$key" /f >/dev/null 2>&1 || true
-  wine reg add "HKLM\\$key" /v Path /t REG_SZ /d "$(winpath "$1")" /f >/dev/null 2>&1 ||
-    fail "wine reg add HKLM\\$key"
+# check_other_value_ignored KEY FOLDER: a value Path under KEY (the machine's
+# key, or the organisation's defaults), none under the current user's own key:
+# the program imports nothing, as only the user's own value may name the
+# shared folder.
+check_other_value_ignored() {
+  local key=$1 run=$TEST_TMP/program-other-value
+  wine reg delete 'HKCU\Software\Telvar\Common Files' /f >/dev/null 2>&1 || true
+  wine reg add "$key" /v Path /t REG_SZ /d "$(winpath "$2")" /f >/dev/null 2>&1 ||
+    fail "wine reg add $key"
   wineserver -w
+  rm -rf "$run"
   unpack_zip "$run"
-  if start_program "$run" "$BUILD_DIR/wine-screenshots/machine-value.png"; then
-    pass "start-up with Path only under HKLM\\$key"
+  if start_program "$run" "$BUILD_DIR/wine-screenshots/other-value.png"; then
+    pass "start-up with Path only under $key"
   else
-    fail "start-up with Path only under HKLM\\$key: $WHY"
+    fail "start-up with Path only under $key: $WHY"
   fi
   if cmp -s "$run/data/Antennas.tbl" "$QVX_ROOT/data/Antennas.tbl"; then
-    pass "with Path only under HKLM\\$key nothing is imported"
+    pass "with Path only under $key nothing is imported"
   else
-    fail "with Path only under HKLM\\$key the price list was imported into data\\Antennas.tbl"
+    fail "with Path only under $key the price list was imported into data\\Antennas.tbl"
   fi
-  wine reg delete "HKLM\\$key" /f >/dev/null 2>&1 || true
+  wine reg delete "$key" /f >/dev/null 2>&1 || true
   wineserver -w
+}
+
+# The console program beside the window program: a console (CUI) program
+# without the widget and print libraries; its exit status and messages; its
+# order file for the typical configuration the very bytes the window writes
+# for it on File > Exit; its price list row and its data sheet.
+test_console_program() {
+  local shots=$1 run=$TEST_TMP/console status dump
+  say "qvx-cli.exe from the zip, under Wine"
+  unpack_zip "$run"
+  cp "$QVX_ROOT/tests/data/typical.qvx" "$run/typical.qvx"
+  dump=$(x86_64-w64-mingw32-objdump -p "$run/qvx-cli.exe" 2>/dev/null || true)
+  if echo "$dump" | grep -q 'Subsystem.*(Windows CUI)' && ! echo "$dump" | grep -qiE 'Qt6(Widgets|PrintSupport)\.dll'; then
+    pass "qvx-cli.exe is a console program without Qt6Widgets.dll and Qt6PrintSupport.dll"
+  else
+    fail "qvx-cli.exe: $(echo "$dump" | grep -E 'Subsystem|DLL Name' | tr -s ' \n' ' ')"
+  fi
+  status=0
+  (cd "$run" && timeout 120 wine qvx-cli.exe --version >version.out 2>&1) || status=$?
+  if [ $status = 0 ] && grep -q '^qvx-cli (QVX-Series PNB) ' "$run/version.out"; then
+    pass "qvx-cli.exe --version: $(tr -d '\r' <"$run/version.out")"
+  else
+    fail "qvx-cli.exe --version: exit $status, $(tr '\r\n' '  ' <"$run/version.out")"
+  fi
+  status=0
+  (cd "$run" && timeout 120 wine qvx-cli.exe bogus >bogus.out 2>bogus.err) || status=$?
+  if [ $status = 2 ] && grep -q "unknown command 'bogus'" "$run/bogus.err" && [ ! -s "$run/bogus.out" ]; then
+    pass "qvx-cli.exe bogus: exit 2, the error on standard error"
+  else
+    fail "qvx-cli.exe bogus: exit $status, stdout '$(tr '\r\n' '  ' <"$run/bogus.out")', stderr '$(tr '\r\n' '  ' <"$run/bogus.err")'"
+  fi
+  status=0
+  (cd "$run" && timeout 120 wine qvx-cli.exe order typical.qvx -o cli.rur >order.out 2>&1) || status=$?
+  [ $status = 0 ] || fail "qvx-cli.exe order typical.qvx -o cli.rur: exit $status, $(tr '\r\n' '  ' <"$run/order.out")"
+  if start_program "$run" "$shots/console-window.png" wine qvx-pnb.exe typical.qvx; then
+    pass "qvx-pnb.exe typical.qvx: opened, File > Exit"
+  else
+    fail "qvx-pnb.exe typical.qvx: $WHY"
+  fi
+  if [ -f "$run/cli.rur" ] && cmp -s "$run/cli.rur" "$run/kestro.rur" &&
+     tail -n1 "$run/cli.rur" | grep -q $'^1=1|each|QVX10M-H()R|QVX10M4-HSC10R-73|.*|28400.00\r$'; then
+    pass "qvx-cli.exe order writes the window's kestro.rur for the typical configuration, byte for byte"
+  else
+    fail "qvx-cli.exe order and the window's kestro.rur differ: $(tail -n1 "$run/cli.rur" 2>/dev/null | tr -d '\r') / $(tail -n1 "$run/kestro.rur" 2>/dev/null | tr -d '\r')"
+  fi
+  status=0
+  (cd "$run" && timeout 120 wine qvx-cli.exe reprice --format csv typical.qvx >reprice.out 2>reprice.err) || status=$?
+  if [ $status = 0 ] && grep -qx $'typical.qvx,QVX10M4-HSC10R-73,28400.00,28400.00,0.00,unchanged,,\r' "$run/reprice.out"; then
+    pass "qvx-cli.exe reprice --format csv: the typical configuration unchanged at 28400.00"
+  else
+    fail "qvx-cli.exe reprice: exit $status, $(tr '\r\n' '  ' <"$run/reprice.out") $(tr '\r\n' '  ' <"$run/reprice.err")"
+  fi
+  status=0
+  (cd "$run" && timeout 120 wine qvx-cli.exe sheet typical.qvx -o sheet.pdf >sheet.out 2>&1) || status=$?
+  if [ $status = 0 ] && [ "$(head -c5 "$run/sheet.pdf" 2>/dev/null)" = "%PDF-" ]; then
+    pass "qvx-cli.exe sheet writes a PDF"
+  else
+    fail "qvx-cli.exe sheet: exit $status, $(tr '\r\n' '  ' <"$run/sheet.out")"
+  fi
 }
 
 cmd_test() {
@@ -991,13 +1050,13 @@ cmd_test() {
     fail "without the registry value other windows showed: $(echo "$others" | tr '\n' ';')"
   fi
 
-  if [ "$CHECK_MACHINE_VALUE" = 1 ]; then
-    check_machine_value_ignored "$shared"
-  else
-    say "SKIP the value Path only under HKLM: not checked until the program reads only the current user's value (QVX_CHECK_MACHINE_VALUE=1 checks it)"
-  fi
+  check_other_value_ignored 'HKLM\Software\Telvar\Common Files' "$shared"
+  check_other_value_ignored 'HKCU\Software\Telvar\OrganizationDefaults' "$shared"
 
-  # 4. The installer.
+  # 4. The console program.
+  test_console_program "$shots"
+
+  # 5. The installer.
   test_installer "$shots"
 
   trap - EXIT
