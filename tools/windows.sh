@@ -904,10 +904,12 @@ test_console_program() {
   unpack_zip "$run"
   cp "$QVX_ROOT/tests/data/typical.qvx" "$run/typical.qvx"
   dump=$(x86_64-w64-mingw32-objdump -p "$run/qvx-cli.exe" 2>/dev/null || true)
-  if echo "$dump" | grep -q 'Subsystem.*(Windows CUI)' && ! echo "$dump" | grep -qiE 'Qt6(Widgets|PrintSupport)\.dll'; then
+  # (here-strings: a pipe into grep -q would fail under pipefail when grep
+  # stops reading early)
+  if grep -q 'Subsystem.*(Windows CUI)' <<<"$dump" && ! grep -qiE 'Qt6(Widgets|PrintSupport)\.dll' <<<"$dump"; then
     pass "qvx-cli.exe is a console program without Qt6Widgets.dll and Qt6PrintSupport.dll"
   else
-    fail "qvx-cli.exe: $(echo "$dump" | grep -E 'Subsystem|DLL Name' | tr -s ' \n' ' ')"
+    fail "qvx-cli.exe: $(grep -E 'Subsystem|DLL Name' <<<"$dump" | tr -s ' \n' ' ')"
   fi
   status=0
   (cd "$run" && timeout 120 wine qvx-cli.exe --version >version.out 2>&1) || status=$?

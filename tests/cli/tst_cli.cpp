@@ -13,6 +13,7 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -165,7 +166,15 @@ void TestCli::arguments()
         err = err.contains(u"%2") ? err.arg(path, SystemReason("No such file or directory", "File not found."))
                                   : err.arg(path);
     }
-    QCOMPARE(output.Err, err);
+#ifdef Q_OS_WIN
+    if (named.startsWith(u'/')) {
+        // A rooted path without a drive takes the drive of whichever folder
+        // is current: compared without it.
+        static const QRegularExpression drive(QStringLiteral("[A-Z]:\\\\"));
+        QCOMPARE(QString(output.Err).replace(drive, QStringLiteral("\\")), QString(err).replace(drive, QStringLiteral("\\")));
+    } else
+#endif
+        QCOMPARE(output.Err, err);
     QCOMPARE(output.Status, status);
     if (out.isEmpty())
         QCOMPARE(output.Out, QString());
@@ -234,7 +243,8 @@ void TestCli::repriceFolder()
     const TCliOutput output = f.Run({QStringLiteral("reprice"), QStringLiteral("--format=json"),
                                      QStringLiteral("."), f.Path(QStringLiteral("empty"))});
     QCOMPARE(output.Status, 1);
-    const QString empty = f.Path(QStringLiteral("empty"));
+    // The folder as the system writes paths; in JSON its backslashes escaped.
+    const QString empty = QDir::toNativeSeparators(f.Path(QStringLiteral("empty")));
     QCOMPARE(output.Out,
              QStringLiteral(
                  "{\n  \"files\": [\n"
@@ -251,7 +261,7 @@ void TestCli::repriceFolder()
                  "\"today\": null, \"difference\": null, \"page\": null, \"reason\": \"the folder holds no .qvx files\", "
                  "\"differences\": []}\n"
                  "  ],\n  \"totals\": {\"files\": 4, \"unchanged\": 2, \"changed\": 1, \"stopped\": 1}\n}\n")
-                 .arg(empty));
+                 .arg(QString(empty).replace(u'\\', QStringLiteral("\\\\"))));
     QCOMPARE(output.Err, QStringLiteral("qvx-cli: %1: the folder holds no .qvx files\n").arg(empty));
 }
 
@@ -374,7 +384,8 @@ void TestCli::nonAsciiNames()
     const TCliOutput reprice = f.Run({QStringLiteral("reprice"), QStringLiteral("--format=csv"), folder});
     QCOMPARE(reprice.Status, 0);
     QCOMPARE(reprice.Out.section(u'\n', 1, 1),
-             QStringLiteral("%1/Station é.qvx,QVX10M4-HSC10R-73,28400.00,28400.00,0.00,unchanged,,\r").arg(folder));
+             QStringLiteral("%1,QVX10M4-HSC10R-73,28400.00,28400.00,0.00,unchanged,,\r")
+                 .arg(QDir::toNativeSeparators(folder + QStringLiteral("/Station é.qvx"))));
     const QString order = folder + QStringLiteral("/Bestellung ö.rur");
     const TCliOutput written = f.Run({QStringLiteral("order"), folder + QStringLiteral("/Station é.qvx"), QStringLiteral("-o"), order});
     QCOMPARE(written.Status, 0);
