@@ -27,7 +27,7 @@ struct TSummaryTexts
 bool IsReducedRearPattern(const QString& patternName);
 QString PriceLabelFor(const TAntennaDefinition& def);
 QString PriceFor(const TAntennaDefinition& def);
-// Everything the page shows, computed from def: page 5, the specification
+// Everything the page shows, computed from def: page 5, the data
 // sheet and the copy commands all take their texts from here.
 TSummaryTexts SummaryTexts(const TAntennaDefinition& def, quint8 market);
 

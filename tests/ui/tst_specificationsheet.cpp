@@ -300,7 +300,7 @@ void TestSpecificationSheet::pictureIsAbout45mm()
     QCOMPARE(image.pixelColor(red.center().x(), red.bottom() + 88), QColor(Qt::white));
 }
 
-// The specification labels start at one left edge, the price's too, though
+// The labels of the specifications start at one left edge, the price's too, though
 // page 5 gives it a leading blank (" Reduced Rear Price").
 void TestSpecificationSheet::labelsLinedUp()
 {

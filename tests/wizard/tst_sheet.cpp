@@ -1,4 +1,4 @@
-// The result leaving the program from the real window: the specification
+// The result leaving the program from the real window: the data
 // sheet saved as PDF (read back with pdftotext) and printed, the copy
 // commands, and the menu items that offer them on page 5 only.
 
