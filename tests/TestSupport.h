@@ -43,6 +43,17 @@ inline bool WriteBytes(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
+// Replaces the first occurrence of from in the file, which must hold it.
+inline bool Edit(const QString& path, const QByteArray& from, const QByteArray& to)
+{
+    QByteArray bytes = ReadBytes(path);
+    const qsizetype at = bytes.indexOf(from);
+    if (at < 0)
+        return false;
+    bytes.replace(at, from.size(), to);
+    return WriteBytes(path, bytes);
+}
+
 // Catches what TTxtTable would show in an error box, for the life of the object.
 class TLoadErrorCapture
 {

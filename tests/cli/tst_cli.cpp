@@ -24,17 +24,6 @@ QString Typical()
     return QStringLiteral(QVX_SOURCE_DIR "/tests/data/typical.qvx");
 }
 
-// Replaces the first occurrence of from in the file, which must hold it.
-bool Edit(const QString& path, const QByteArray& from, const QByteArray& to)
-{
-    QByteArray bytes = ReadBytes(path);
-    const qsizetype at = bytes.indexOf(from);
-    if (at < 0)
-        return false;
-    bytes.replace(at, from.size(), to);
-    return WriteBytes(path, bytes);
-}
-
 const QByteArray TypicalOrderFile =
     "[HEADER]\r\nCompany Name=\r\nAuthor=\r\nDate=\r\nJob Number=\r\nFile Name=\r\nFile Path=\r\n\r\n"
     "[SITE 001 RUR]\r\nSite Name=\r\nSite Number=\r\nShip to City=\r\nShip to State/Province=\r\n"

@@ -17,17 +17,6 @@ QByteArray TypicalJson()
     return ReadBytes(QStringLiteral(QVX_SOURCE_DIR "/tests/data/typical.qvx"));
 }
 
-// Replaces the first occurrence of from in the file, which must hold it.
-bool Edit(const QString& path, const QByteArray& from, const QByteArray& to)
-{
-    QByteArray bytes = ReadBytes(path);
-    const qsizetype at = bytes.indexOf(from);
-    if (at < 0)
-        return false;
-    bytes.replace(at, from.size(), to);
-    return WriteBytes(path, bytes);
-}
-
 QString DifferenceTexts(const QList<TResultDifference>& differences)
 {
     QStringList texts;
