@@ -42,7 +42,7 @@ QString TFileDialog::SaveFile(QWidget* parent, const QString& caption, const QSt
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             path = dialog.selectedFiles().constFirst();
     }
-    // A name with a dot of its own ("Station 4.5", "Spec rev.2") gets the
+    // A name with a dot of its own ("Station 4.5", "Sheet rev.2") gets the
     // extension all the same: only a name that already ends with it keeps
     // its own. The dialog asked before replacing the name it gave, not the
     // one with the extension, so that is asked here.

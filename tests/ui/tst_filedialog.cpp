@@ -29,7 +29,7 @@ void TestFileDialog::extensionAdded_data()
     QTest::newRow("no extension") << "saved" << "qvx" << "" << yes << "saved.qvx" << 0;
     QTest::newRow("a dot in the name") << "Station 4.5" << "qvx" << "" << yes << "Station 4.5.qvx" << 0;
     QTest::newRow("a revision") << "KXYZ.rev2" << "qvx" << "" << yes << "KXYZ.rev2.qvx" << 0;
-    QTest::newRow("a PDF with a dot") << "Spec rev.2" << "pdf" << "" << yes << "Spec rev.2.pdf" << 0;
+    QTest::newRow("a PDF with a dot") << "Sheet rev.2" << "pdf" << "" << yes << "Sheet rev.2.pdf" << 0;
     QTest::newRow("another extension") << "notes.txt" << "qvx" << "" << yes << "notes.txt.qvx" << 0;
     QTest::newRow("ends in the letters only") << "myqvx" << "qvx" << "" << yes << "myqvx.qvx" << 0;
     QTest::newRow("has it") << "typical.qvx" << "qvx" << "" << yes << "typical.qvx" << 0;
