@@ -17,6 +17,7 @@ qvx_packages() {
   case $1 in
     run)
       printf '%s\n' cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
+        qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
         fonts-dejavu-core fonts-dejavu-extra ;;
     headless) printf '%s\n' xvfb xauth x11-utils ;;
     test) qvx_packages run && qvx_packages headless &&
@@ -32,7 +33,7 @@ qvx_packages() {
 # qvx_locales PURPOSE: the locales it needs, one per line.
 qvx_locales() {
   case $1 in
-    test | shots) printf '%s\n' de_DE.UTF-8 fr_FR.UTF-8 ;;
+    test | shots) printf '%s\n' de_DE.UTF-8 fr_FR.UTF-8 es_ES.UTF-8 en_US.UTF-8 ;;
   esac
 }
 

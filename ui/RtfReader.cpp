@@ -1,4 +1,5 @@
 #include "ui/RtfReader.h"
+#include "ui/InterfaceLanguage.h"
 
 #include <QFile>
 #include <QFont>
@@ -23,6 +24,10 @@ QByteArray ProgramText(const QString& name)
 {
     static const bool initialised = (InitProgramTexts(), true);
     Q_UNUSED(initialised);
+    // The text in the interface's language where it has one, else English.
+    QFile translated(QStringLiteral(":/texts/%1/%2").arg(InterfaceLanguage(), name));
+    if (translated.open(QIODevice::ReadOnly))
+        return translated.readAll();
     QFile file(QStringLiteral(":/texts/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();

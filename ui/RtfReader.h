@@ -26,5 +26,6 @@ class QTextDocument;
 void ReadRtf(const QByteArray& rtf, QTextDocument& doc);
 
 // The program's own RTF documents (ui/texts/*.rtf), by file name, e.g.
-// "page2_instructions.rtf". Empty when there is no such document.
+// "page2_instructions.rtf", in the interface's language when ui/texts/<language>/
+// has it. Empty when there is no such document.
 QByteArray ProgramText(const QString& name);

@@ -2,6 +2,7 @@
 
 #include "core/KestroLib.h"
 #include "core/TxtTable.h"
+#include "ui/InterfaceLanguage.h"
 #include "ui/MessageBox.h"
 #include "ui/ProgramFont.h"
 #include "ui/ProgramAccessibility.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLocale>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -49,6 +51,9 @@ void WaitUntilExposed(const QWidget& window, std::chrono::milliseconds limit)
 
 std::unique_ptr<TProgram> StartProgram(std::chrono::milliseconds splashHold)
 {
+    // The interface in the host's display language, from the first window
+    // on; numbers and money follow the regional settings on their own.
+    UseInterfaceLanguage(ChooseInterfaceLanguage(QLocale::system().uiLanguages()), TranslationsFolder());
     // Library values before any window.
     KestroLibInitialize();
     SetLoadErrorReporter([](const QString& text) { TMessageBox::Error(text); });
