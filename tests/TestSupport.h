@@ -205,6 +205,20 @@ inline void Shot(const QString& name)
     QGuiApplication::primaryScreen()->grabWindow(0).save(folder + u'/' + name + QStringLiteral(".png"));
 }
 
+// The same, of one window as it stands on the screen (without a window
+// manager's frame).
+inline void ShotOf(const QWidget* window, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("QVX_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QTest::qWait(150);
+    const QRect area = window->geometry();
+    QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
 #define QVX_GUI_TEST_MAIN(TestClass)                                                               \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \

@@ -273,12 +273,14 @@ cmd_package() {
   say "packaging version $QVX_VERSION: the portable folder $dest"
   rm -rf "$dest" "$zip"
   # The program's install rules lay the folder out: the executable, data/,
-  # images/, Qt's DLLs and plugins, the MinGW runtime.
+  # images/, the translations, Qt's DLLs and plugins, the MinGW runtime.
   cmake --install "$BUILD_DIR" --prefix "$dest" --component runtime --strip >/dev/null
   local f missing=0
   for f in qvx-pnb.exe data/Antennas.tbl images platforms/qwindows.dll imageformats/qgif.dll \
            Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
-           Qt6PrintSupport.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+           Qt6PrintSupport.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
+           translations/qvx_de.qm translations/qvx_fr.qm translations/qvx_es.qm \
+           translations/qtbase_de.qm translations/qtbase_fr.qm translations/qtbase_es.qm; do
     [ -e "$dest/$f" ] || { echo "missing from the package: $f" >&2; missing=1; }
   done
   # Every DLL that a file of the folder imports from Qt or from the compiler's

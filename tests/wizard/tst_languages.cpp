@@ -272,6 +272,7 @@ private slots:
     {
         TFileDialog::SetAnswerer({});
         TearDown();
+        PinTestLocale();
         UseInterfaceLanguage(QStringLiteral("en"), QString());
     }
 
@@ -289,6 +290,9 @@ QMap<QString, QList<TShown>> TestLanguages::Walk(const QString& language)
     QMap<QString, QList<TShown>> places;
     if (UseInterfaceLanguage(language, QStringLiteral(QVX_TRANSLATIONS_DIR)) != language)
         qFatal("the catalogues of %s were not found in %s", qPrintable(language), QVX_TRANSLATIONS_DIR);
+    // The regional settings of the language's country: its numbers and
+    // money take their room too.
+    QLocale::setDefault(language == u"en" ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(language));
     Open();
     if (QTest::currentTestFailed())
         return places;
@@ -302,6 +306,7 @@ QMap<QString, QList<TShown>> TestLanguages::Walk(const QString& language)
     for (int page = 5; page >= 1; --page) {
         QApplication::processEvents();
         places[QStringLiteral("page %1").arg(page)] = ShownTexts(FWindow.get());
+        ShotOf(FWindow.get(), QStringLiteral("%1-page%2").arg(language).arg(page));
         if (page > 1)
             FDriver->Click(back[page - 2]);
     }
@@ -311,12 +316,14 @@ QMap<QString, QList<TShown>> TestLanguages::Walk(const QString& language)
     beamTilt->show();
     QApplication::processEvents();
     places[QStringLiteral("beam tilt dialog")] = ShownTexts(beamTilt);
+    ShotOf(beamTilt, language + QStringLiteral("-beam-tilt-dialog"));
     beamTilt->hide();
 
     TfrmSplash about(true);
     about.show();
     QApplication::processEvents();
     places[QStringLiteral("About window")] = ShownTexts(&about);
+    ShotOf(&about, language + QStringLiteral("-about"));
     about.close();
 
     // The program's question at closing, with Qt's own buttons.
