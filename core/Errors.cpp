@@ -1,18 +1,23 @@
 #include "core/Errors.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 Exception::Exception(QString message) : FMessage(std::move(message)), FUtf8(FMessage.toUtf8()) {}
 
 EListError::EListError(qsizetype index)
-    : Exception(QStringLiteral("List index out of bounds (%1)").arg(index))
+    : Exception(QCoreApplication::translate("Errors", "List index out of bounds (%1)").arg(index))
 {
 }
 
-EInvalidOp::EInvalidOp() : Exception(QStringLiteral("Invalid floating point operation")) {}
+EInvalidOp::EInvalidOp()
+    : Exception(QCoreApplication::translate("Errors", "Invalid floating point operation"))
+{
+}
 
 EVariantTypeCastError::EVariantTypeCastError()
-    : Exception(QStringLiteral("Invalid variant type conversion"))
+    : Exception(QCoreApplication::translate("Errors", "Invalid variant type conversion"))
 {
 }
 

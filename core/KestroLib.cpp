@@ -144,7 +144,9 @@ double DataStrToFloat(QStringView text)
 {
     double value = 0;
     if (!TryDataStrToFloat(text, value))
-        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw EConvertError(
+            QCoreApplication::translate("Errors", "'%1' is not a valid floating point value")
+                .arg(text));
     return value;
 }
 
@@ -152,7 +154,9 @@ double StrToFloat(QStringView text)
 {
     double value = 0;
     if (!TryStrToFloat(text, value))
-        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw EConvertError(
+            QCoreApplication::translate("Errors", "'%1' is not a valid floating point value")
+                .arg(text));
     return value;
 }
 
@@ -173,7 +177,8 @@ qint32 StrToInt(const QString& text)
     if (plain)
         v = trimmed.toLongLong(&ok);
     if (!ok || v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw EConvertError(
+            QCoreApplication::translate("Errors", "'%1' is not a valid integer value").arg(text));
     return static_cast<qint32>(v);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -87,10 +88,11 @@ QByteArray ReadWholeFile(const QString& path)
 {
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        throw EFileError(QStringLiteral("Cannot open file ") + FileErrorPath(path));
+        throw EFileError(
+            QCoreApplication::translate("Files", "Cannot open file %1").arg(FileErrorPath(path)));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw EFileError(QStringLiteral("Cannot read file %1: %2")
+        throw EFileError(QCoreApplication::translate("Files", "Cannot read file %1: %2")
                              .arg(FileErrorPath(path), file.errorString()));
     return bytes;
 }
@@ -104,12 +106,12 @@ QString NotAFileReason(mode_t mode)
     if (S_ISDIR(mode))
         return qt_error_string(EISDIR);
     if (S_ISFIFO(mode))
-        return QStringLiteral("it is a named pipe (FIFO), not a file");
+        return QCoreApplication::translate("Files", "it is a named pipe (FIFO), not a file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device, not a file");
+        return QCoreApplication::translate("Files", "it is a device, not a file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("it is a socket, not a file");
-    return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("Files", "it is a socket, not a file");
+    return QCoreApplication::translate("Files", "it is not a regular file");
 }
 
 } // namespace
@@ -118,7 +120,8 @@ QString NotAFileReason(mode_t mode)
 QByteArray ReadRegularFile(const QString& path, qint64 maxBytes)
 {
     const auto cannotOpen = [&path](const QString& reason) {
-        throw EFileError(QStringLiteral("Cannot open file %1: %2").arg(FileErrorPath(path), reason));
+        throw EFileError(QCoreApplication::translate("Files", "Cannot open file %1: %2")
+                             .arg(FileErrorPath(path), reason));
     };
     QFile file;
 #ifdef Q_OS_UNIX
@@ -150,14 +153,15 @@ QByteArray ReadRegularFile(const QString& path, qint64 maxBytes)
     file.setFileName(path);
     const QFileInfo info(path);
     if (info.exists() && !info.isDir() && !info.isFile())
-        cannotOpen(QStringLiteral("it is not a file"));
+        cannotOpen(QCoreApplication::translate("Files", "it is not a file"));
     if (!file.open(QIODevice::ReadOnly))
         cannotOpen(file.errorString());
 #endif
     // Never more than asked for, whatever the file turns out to be.
     QByteArray bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        throw EFileError(QStringLiteral("Cannot read file %1: %2").arg(FileErrorPath(path), file.errorString()));
+        throw EFileError(QCoreApplication::translate("Files", "Cannot read file %1: %2")
+                             .arg(FileErrorPath(path), file.errorString()));
     return bytes;
 }
 
@@ -166,13 +170,15 @@ void WriteWholeFile(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     const auto fail = [&](const QString& reason) {
         file.cancelWriting();
-        throw EFileError(QStringLiteral("Cannot write file %1: %2").arg(FileErrorPath(path), reason));
+        throw EFileError(QCoreApplication::translate("Files", "Cannot write file %1: %2")
+                             .arg(FileErrorPath(path), reason));
     };
     if (!file.open(QIODevice::WriteOnly)) {
         // Qt blames the file when it is its folder that takes no new files.
         const QFileInfo folder(QFileInfo(path).absolutePath());
         fail(folder.isDir() && !folder.isWritable()
-                 ? QStringLiteral("the folder %1 is read-only or not writable by this user")
+                 ? QCoreApplication::translate(
+                       "Files", "the folder %1 is read-only or not writable by this user")
                        .arg(QDir::toNativeSeparators(folder.absoluteFilePath()))
                  : file.errorString());
     }
@@ -186,7 +192,9 @@ void WriteWholeFile(const QString& path, const QByteArray& bytes)
         QString reason = file.errorString();
         if (reason.isEmpty() || reason == u"Unknown error")
             reason = err != 0 ? QString::fromLocal8Bit(std::strerror(err))
-                              : QStringLiteral("only %1 of %2 bytes could be written, the disk may be full")
+                              : QCoreApplication::translate(
+                                    "Files",
+                                    "only %1 of %2 bytes could be written, the disk may be full")
                                     .arg(qMax<qint64>(written, 0))
                                     .arg(bytes.size());
         fail(reason);
@@ -199,8 +207,10 @@ void WriteWholeFile(const QString& path, const QByteArray& bytes)
         // dropped with the temporary file, so the same step can simply be
         // taken again once the other program lets go of it.
         if (QFileInfo::exists(path))
-            fail(file.errorString().trimmed()
-                 + QStringLiteral(" Another program may have the file open: close it there and try again."));
+            fail(QCoreApplication::translate(
+                     "Files",
+                     "%1 Another program may have the file open: close it there and try again.")
+                     .arg(file.errorString().trimmed()));
 #endif
         fail(file.errorString());
     }
@@ -222,8 +232,9 @@ TTxtTable TTxtTable::CreateFromFile(const QString& path, bool* loaded)
     } catch (const Exception& e) {
         ok = false;
         // The path as the user knows it: backslashes on Windows.
-        ReportLoadError(QStringLiteral("Error loading \"%1\" with error message, \"%2\".")
-                            .arg(QDir::toNativeSeparators(path), e.Message()));
+        ReportLoadError(
+            QCoreApplication::translate("Files", "Error loading \"%1\" with error message, \"%2\".")
+                .arg(QDir::toNativeSeparators(path), e.Message()));
     }
     if (loaded)
         *loaded = ok;

@@ -4,6 +4,7 @@
 #include "core/KestroLib.h"
 #include "core/TxtTable.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -43,14 +44,14 @@ public:
     {
         const QJsonValue value = FObject.value(Key(name));
         if (value.isUndefined())
-            Fail(name, QStringLiteral("is missing"));
+            Fail(name, QCoreApplication::translate("ConfigurationFile", "is missing"));
         return value;
     }
     QString Text(const char* name) const
     {
         const QJsonValue value = Value(name);
         if (!value.isString())
-            Fail(name, QStringLiteral("must be a text"));
+            Fail(name, QCoreApplication::translate("ConfigurationFile", "must be a text"));
         return value.toString();
     }
     std::optional<QString> OptionalText(const char* name) const
@@ -63,14 +64,17 @@ public:
     {
         const QJsonValue value = Value(name);
         if (!value.isDouble())
-            Fail(name, QStringLiteral("must be a number"));
+            Fail(name, QCoreApplication::translate("ConfigurationFile", "must be a number"));
         return value.toDouble();
     }
     int Whole(const char* name, int low, int high) const
     {
         const double value = Number(name);
         if (value != std::floor(value) || value < low || value > high)
-            Fail(name, QStringLiteral("must be a whole number from %1 to %2").arg(low).arg(high));
+            Fail(name, QCoreApplication::translate("ConfigurationFile",
+                                                   "must be a whole number from %1 to %2")
+                           .arg(low)
+                           .arg(high));
         return int(value);
     }
     template<size_t N>
@@ -83,40 +87,47 @@ public:
         QStringList quoted;
         for (const QString& n : names)
             quoted << u'"' + n + u'"';
-        Fail(name, QStringLiteral("must be one of ") + quoted.join(QStringLiteral(", ")));
+        Fail(name, QCoreApplication::translate("ConfigurationFile", "must be one of %1")
+                       .arg(quoted.join(QStringLiteral(", "))));
     }
     QJsonArray Array(const char* name) const
     {
         const QJsonValue value = Value(name);
         if (!value.isArray())
-            Fail(name, QStringLiteral("must be a list"));
+            Fail(name, QCoreApplication::translate("ConfigurationFile", "must be a list"));
         return value.toArray();
     }
     TFields Object(const char* name) const
     {
         const QJsonValue value = Value(name);
         if (!value.isObject())
-            Fail(name, QStringLiteral("must be an object"));
+            Fail(name, QCoreApplication::translate("ConfigurationFile", "must be an object"));
         return TFields(value.toObject(), Name(name), FPath);
     }
     TFields Element(const QJsonArray& array, const char* name, qsizetype i) const
     {
         const QString where = Name(name) + QStringLiteral("[%1]").arg(i + 1);
         if (!array.at(i).isObject())
-            Problem(FPath, QStringLiteral("the field \"%1\" must be an object").arg(where));
+            Problem(FPath, QCoreApplication::translate("ConfigurationFile",
+                                                       "the field \"%1\" must be an object")
+                               .arg(where));
         return TFields(array.at(i).toObject(), where, FPath);
     }
     QString ElementText(const QJsonArray& array, const char* name, qsizetype i) const
     {
         if (!array.at(i).isString())
-            Problem(FPath, QStringLiteral("the field \"%1[%2]\" must be a text").arg(Name(name)).arg(i + 1));
+            Problem(FPath, QCoreApplication::translate("ConfigurationFile",
+                                                       "the field \"%1[%2]\" must be a text")
+                               .arg(Name(name))
+                               .arg(i + 1));
         return array.at(i).toString();
     }
 
     [[noreturn]] static void Problem(const QString& path, const QString& problem)
     {
-        throw EFileError(QStringLiteral("Cannot open the configuration %1: %2")
-                             .arg(FileErrorPath(path), problem));
+        throw EFileError(
+            QCoreApplication::translate("ConfigurationFile", "Cannot open the configuration %1: %2")
+                .arg(FileErrorPath(path), problem));
     }
 
 private:
@@ -126,7 +137,8 @@ private:
     }
     [[noreturn]] void Fail(const char* name, const QString& what) const
     {
-        Problem(FPath, QStringLiteral("the field \"%1\" %2").arg(Name(name), what));
+        Problem(FPath, QCoreApplication::translate("ConfigurationFile", "the field \"%1\" %2")
+                           .arg(Name(name), what));
     }
 
     QJsonObject FObject;
@@ -184,7 +196,9 @@ QVariant PowerOfJson(const QJsonValue& value, const QString& where, const QStrin
         return QVariant();
     if (value.isString())
         return value.toString();
-    throw EFileError(QStringLiteral("Cannot open the configuration %1: the field \"%2\" must be a number")
+    throw EFileError(QCoreApplication::translate(
+                         "ConfigurationFile",
+                         "Cannot open the configuration %1: the field \"%2\" must be a number")
                          .arg(FileErrorPath(path), where));
 }
 
@@ -246,19 +260,28 @@ TConfiguration ParseConfiguration(const QByteArray& json, const QString& path)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        TFields::Problem(path, QStringLiteral("it is not a configuration file (%1 at character %2)")
-                                   .arg(error.errorString())
-                                   .arg(error.offset));
+        TFields::Problem(
+            path, QCoreApplication::translate("ConfigurationFile",
+                                              "it is not a configuration file (%1 at character %2)")
+                      .arg(error.errorString())
+                      .arg(error.offset));
     if (!document.isObject())
-        TFields::Problem(path, QStringLiteral("it is not a configuration file (no JSON object)"));
+        TFields::Problem(
+            path, QCoreApplication::translate("ConfigurationFile",
+                                              "it is not a configuration file (no JSON object)"));
     const TFields root(document.object(), QString(), path);
     if (!root.Has("formatVersion"))
-        TFields::Problem(path, QStringLiteral("it is not a configuration file (no format version)"));
+        TFields::Problem(
+            path, QCoreApplication::translate(
+                      "ConfigurationFile", "it is not a configuration file (no format version)"));
     const QJsonValue version = root.Value("formatVersion");
     if (!version.isDouble() || (version.toDouble() != 1 && version.toDouble() != ConfigurationFormatVersion))
-        TFields::Problem(path, QStringLiteral("it has format version %1; this program reads versions 1 to %2")
+        TFields::Problem(path, QCoreApplication::translate(
+                                   "ConfigurationFile",
+                                   "it has format version %1; this program reads versions 1 to %2")
                                    .arg(version.isDouble() ? QString::number(version.toDouble())
-                                                           : QStringLiteral("\"%1\"").arg(version.toVariant().toString()))
+                                                           : QStringLiteral("\"%1\"").arg(
+                                                                 version.toVariant().toString()))
                                    .arg(ConfigurationFormatVersion));
     const bool typedNumbers = version.toDouble() == 1;
 
@@ -338,8 +361,10 @@ TConfiguration LoadConfiguration(const QString& path)
 {
     const QFileInfo info(path);
     if (info.isFile() && info.size() > MaxConfigurationBytes)
-        TFields::Problem(path, QStringLiteral("it is %1 bytes long, more than a configuration can be "
-                                              "(%2 bytes at the most)")
+        TFields::Problem(path, QCoreApplication::translate(
+                                   "ConfigurationFile",
+                                   "it is %1 bytes long, more than a configuration can be "
+                                   "(%2 bytes at the most)")
                                    .arg(info.size())
                                    .arg(MaxConfigurationBytes));
     // Only a regular file is read, and never more than a configuration can
@@ -347,7 +372,10 @@ TConfiguration LoadConfiguration(const QString& path)
     // fills the memory.
     const QByteArray bytes = ReadRegularFile(path, MaxConfigurationBytes);
     if (bytes.size() > MaxConfigurationBytes)
-        TFields::Problem(path, QStringLiteral("it is longer than a configuration can be (%1 bytes at the most)")
-                                   .arg(MaxConfigurationBytes));
+        TFields::Problem(path,
+                         QCoreApplication::translate(
+                             "ConfigurationFile",
+                             "it is longer than a configuration can be (%1 bytes at the most)")
+                             .arg(MaxConfigurationBytes));
     return ParseConfiguration(bytes, path);
 }

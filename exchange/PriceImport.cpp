@@ -4,6 +4,7 @@
 #include "core/KestroLib.h"
 #include "core/TxtTable.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QSettings>
@@ -56,8 +57,9 @@ TImportResult ImportPrices(const QString& priceListFile)
     if (!loaded)
         return result;
     if (antennas.EndedAtNul()) {
-        ReportLoadError(QStringLiteral("Prices were not imported: \"%1\" holds a NUL byte, and "
-                                       "rewriting it would lose everything after it.")
+        ReportLoadError(QCoreApplication::translate(
+                            "PriceImport", "Prices were not imported: \"%1\" holds a NUL byte, and "
+                                           "rewriting it would lose everything after it.")
                             .arg(FileErrorPath(antennaFile)));
         return result;
     }

@@ -1,5 +1,6 @@
 #include "session/AntennaLogic.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 void LoadMatchingAntennas(double minKw, TTxtTable& matching)
@@ -27,15 +28,18 @@ TAntennaFields ReadAntennaFields(const TTxtTable& matching, qsizetype k)
 
 QStringList AntennaGridHeader()
 {
+    // The captions of the antenna grid's columns.
     return {QString(),
-            QStringLiteral("Power"),
-            QStringLiteral("Polarization"),
-            QStringLiteral("Series"),
-            QStringLiteral("Price, US$"),
-            QStringLiteral("Reduced Rear Price"),
-            QStringLiteral("Standard Beam Tilt"),
-            QStringLiteral("Analog Peak Power, kW at 10% Aural"),
-            QStringLiteral("Average Power, kW")};
+            //: Column of the antenna grid: the power class (Low, Medium).
+            QCoreApplication::translate("AntennaMatching", "Power"),
+            QCoreApplication::translate("AntennaMatching", "Polarization"),
+            QCoreApplication::translate("AntennaMatching", "Series"),
+            QCoreApplication::translate("AntennaMatching", "Price, US$"),
+            //: Column of the antenna grid: the price with a reduced-rear pattern.
+            QCoreApplication::translate("AntennaMatching", "Reduced Rear Price"),
+            QCoreApplication::translate("AntennaMatching", "Standard Beam Tilt"),
+            QCoreApplication::translate("AntennaMatching", "Analog Peak Power, kW at 10% Aural"),
+            QCoreApplication::translate("AntennaMatching", "Average Power, kW")};
 }
 
 QList<int> AntennaGridWidths()
@@ -72,13 +76,13 @@ QStringList AntennaGridRow(const TAntennaFields& fields, TMoneyTexts* money)
 
 QString AntennaCountText(qsizetype count)
 {
-    return QStringLiteral("Total Antennas: ") + QString::number(count);
+    return QCoreApplication::translate("AntennaMatching", "Total Antennas: %1").arg(count);
 }
 
 QString CombinedPeakPowerText(double kw)
 {
-    return QStringLiteral("Combined peak power: ") + FloatToStrF(RoundedPeakPower(kw), 3)
-           + QStringLiteral(" kW");
+    return QCoreApplication::translate("AntennaMatching", "Combined peak power: %1 kW")
+        .arg(FloatToStrF(RoundedPeakPower(kw), 3));
 }
 
 QList<TUncarriedAntenna> LoadUncarriedAntennas(double minKw)
@@ -98,16 +102,18 @@ QList<TUncarriedAntenna> UncarriedAntennas(const TTxtTable& antennas, double min
     for (qsizetype r = 0; r < antennas.RowCount(); ++r) {
         const double rating = DataStrToFloat(antennas.FieldView(r, 7));
         if (rating < needed)
-            rest.append({antennas.Rows.at(r),
-                         QStringLiteral("Rated %1 kW peak; %2 kW needed")
-                             .arg(host.toString(rating, 'f', QLocale::FloatingPointShortest), neededText)});
+            rest.append(
+                {antennas.Rows.at(r),
+                 QCoreApplication::translate("AntennaMatching", "Rated %1 kW peak; %2 kW needed")
+                     .arg(host.toString(rating, 'f', QLocale::FloatingPointShortest), neededText)});
     }
     return rest;
 }
 
 QString NoMatchingAntennasText()
 {
-    return QStringLiteral("There are no matching antennas. Please go back and ....");
+    return QCoreApplication::translate("AntennaMatching",
+                                       "There are no matching antennas. Please go back and ....");
 }
 
 void StoreSelectedAntenna(TAntennaDefinition& def, const TTxtTable& matching, int gridRow)

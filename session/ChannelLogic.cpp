@@ -1,5 +1,7 @@
 #include "session/ChannelLogic.h"
 
+#include <QCoreApplication>
+
 QString ChannelFileName(quint8 market)
 {
     switch (market) {
@@ -49,36 +51,48 @@ TFrequencyLists FrequencyListsOf(const TTxtTable& channels)
     return lists;
 }
 
+// The range box's texts keep their line breaks: "\n" ends a line of the box.
 TRangeMessage StartRangeMessage()
 {
-    return {QStringLiteral("No range has been \nselected."), TRangeColour::Navy};
+    return {QCoreApplication::translate("ChannelSelection", "No range has been \nselected."),
+            TRangeColour::Navy};
 }
 
 TRangeMessage MarketChangedRangeMessage()
 {
-    return {QStringLiteral("No range has been selected"), TRangeColour::Navy};
+    //: Shown after the market changed; no full stop, as ever.
+    return {QCoreApplication::translate("ChannelSelection", "No range has been selected"),
+            TRangeColour::Navy};
 }
 
 TRangeMessage NothingChosenRangeMessage()
 {
-    return {QStringLiteral("No range has been selected."), TRangeColour::Navy};
+    return {QCoreApplication::translate("ChannelSelection", "No range has been selected."),
+            TRangeColour::Navy};
 }
 
 TRangeMessage ValidRangeMessage()
 {
-    return {QStringLiteral("Your current selections are within the valid range.\n\nYou may continue."),
+    return {QCoreApplication::translate(
+                "ChannelSelection",
+                "Your current selections are within the valid range.\n\nYou may continue."),
             TRangeColour::Blue};
 }
 
 TRangeMessage ChannelsTooWideRangeMessage()
 {
-    return {QStringLiteral("You have exceeded the valid range.\n\nPlease select a valid range to continue."),
+    return {QCoreApplication::translate(
+                "ChannelSelection",
+                "You have exceeded the valid range.\n\nPlease select a valid range to continue."),
             TRangeColour::Red};
 }
 
 TRangeMessage FrequencyTooWideRangeMessage()
 {
-    return {QStringLiteral("You have exceeded the valid.\n\nPlease select a valid range to continue."),
+    //: "range" is missing after "valid", as it always was; a translation may say it in full.
+    return {QCoreApplication::translate(
+                "ChannelSelection",
+                "You have exceeded the valid.\n\nPlease select a valid range to continue."),
             TRangeColour::Red};
 }
 
@@ -102,7 +116,9 @@ TRangeCheck CheckFrequencyRange(const std::optional<QString>& beginning,
     const qint64 e = StrToInt(*ending);
     if (e <= b)
         return {false, FrequencyTooWideRangeMessage(),
-                QStringLiteral("\"Beginning Frequency\" cannot be greater or equal to \"Ending Frequency\".")};
+                QCoreApplication::translate("ChannelSelection",
+                                            "\"Beginning Frequency\" cannot be greater or equal "
+                                            "to \"Ending Frequency\".")};
     const bool valid = e - b <= MaxRangeMHz;
     return {valid, valid ? ValidRangeMessage() : FrequencyTooWideRangeMessage(), QString()};
 }

@@ -1,5 +1,7 @@
 #include "session/NavigationLogic.h"
 
+#include <QCoreApplication>
+
 TNavigation::TNavigation() : FCaption(CaptionOf(1))
 {
     // Page 1 waits for a valid range and page 4 for a pattern; pages 2 and 3
@@ -11,15 +13,16 @@ QString TNavigation::CaptionOf(int page)
 {
     switch (page) {
     case 1:
-        return QStringLiteral("Select Channels");
+        return QCoreApplication::translate("TNavigation", "Select Channels");
     case 2:
-        return QStringLiteral("Calculate Total Peak Power");
+        return QCoreApplication::translate("TNavigation", "Calculate Total Peak Power");
     case 3:
-        return QStringLiteral("Select Antenna");
+        return QCoreApplication::translate("TNavigation", "Select Antenna");
     case 4:
-        return QStringLiteral("Select Azimuth Pattern");
+        return QCoreApplication::translate("TNavigation", "Select Azimuth Pattern");
     case 5:
-        return QStringLiteral("QVX Part Number");
+        //: The caption of the last page; "QVX" is the product's name.
+        return QCoreApplication::translate("TNavigation", "QVX Part Number");
     default:
         return QString();
     }

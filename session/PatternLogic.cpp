@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/TxtTable.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -44,15 +45,16 @@ QString PatternImageFile(const QString& name)
     const bool unsafe = name.isEmpty() || name == u"." || name == u".." || name.contains(u'/')
                         || name.contains(u'\\') || name.contains(u':') || name.contains(QChar(0));
     if (unsafe)
-        throw EFileError(QStringLiteral("The pattern name \"%1\" does not name a picture in the "
-                                        "images folder %2")
+        throw EFileError(QCoreApplication::translate(
+                             "Patterns", "The pattern name \"%1\" does not name a picture in the "
+                                         "images folder %2")
                              .arg(name, FileErrorPath(ImagesPath)));
     return ImagesPath + name + QStringLiteral(".gif");
 }
 
 QString PatternCountText(qsizetype count)
 {
-    return QStringLiteral("No. of Patterns Available: ") + QString::number(count);
+    return QCoreApplication::translate("Patterns", "No. of Patterns Available: %1").arg(count);
 }
 
 namespace {
@@ -64,13 +66,14 @@ std::optional<TPatternPictureFile> ReadPictureFile(QFile& file, const QString& s
 {
     const qint64 size = file.size();
     if (size > MaxPictureBytes)
-        throw EFileError(QStringLiteral("Cannot read the picture %1: it is %2 bytes long, "
-                                        "more than a picture of a pattern can be")
+        throw EFileError(QCoreApplication::translate(
+                             "Patterns", "Cannot read the picture %1: it is %2 bytes long, "
+                                         "more than a picture of a pattern can be")
                              .arg(FileErrorPath(shownPath))
                              .arg(size));
     TPatternPictureFile picture{shownPath, file.readAll()};
     if (file.error() != QFileDevice::NoError)
-        throw EFileError(QStringLiteral("Cannot read file %1: %2")
+        throw EFileError(QCoreApplication::translate("Files", "Cannot read file %1: %2")
                              .arg(FileErrorPath(shownPath), file.errorString()));
     return picture;
 }
@@ -132,7 +135,8 @@ TPatternPictureFile ReadPatternPicture(const QString& name)
     if (eightBit && oneBytePerCharacter)
         if (auto picture = ReadPictureByBytes(name.toLatin1()))
             return *picture;
-    throw EFileError(QStringLiteral("Cannot open file ") + FileErrorPath(file));
+    throw EFileError(
+        QCoreApplication::translate("Files", "Cannot open file %1").arg(FileErrorPath(file)));
 }
 
 namespace {
@@ -286,11 +290,14 @@ QString GifIncompleteReason(const QByteArray& gif)
             const qint64 pixels = GifPixelCount(data, minCodeSize, qint64(width) * height);
             const qint64 lines = pixels / width;
             if (lines < height)
-                return QStringLiteral("its picture data ends after %1 of %2 lines").arg(lines).arg(height);
+                return QCoreApplication::translate("Patterns",
+                                                   "its picture data ends after %1 of %2 lines")
+                    .arg(lines)
+                    .arg(height);
             return QString();
         } else {
             return QString(); // the trailer, or a block the reader will judge
         }
     }
-    return QStringLiteral("the file ends before its picture is complete");
+    return QCoreApplication::translate("Patterns", "the file ends before its picture is complete");
 }

@@ -1,5 +1,6 @@
 #include "session/SummaryLogic.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QLocale>
@@ -10,10 +11,23 @@ bool IsReducedRearPattern(const QString& patternName)
     return patternName.endsWith(u'R');
 }
 
+// English on every host: configurations keep the label and compare it.
 QString PriceLabelFor(const TAntennaDefinition& def)
 {
     return IsReducedRearPattern(def.Pattern.Name) ? QStringLiteral(" Reduced Rear Price")
                                                   : QStringLiteral(" List Price");
+}
+
+QString ShownPriceLabel(const QString& priceLabel)
+{
+    // The label's own leading blank stays with the translation.
+    if (priceLabel == u" List Price")
+        //: The caption of the price on the summary and the sheet; keep the leading blank.
+        return QCoreApplication::translate("Summary", " List Price");
+    if (priceLabel == u" Reduced Rear Price")
+        //: The caption of the price with a reduced-rear pattern; keep the leading blank.
+        return QCoreApplication::translate("Summary", " Reduced Rear Price");
+    return priceLabel;
 }
 
 QString PriceFor(const TAntennaDefinition& def)
@@ -42,6 +56,7 @@ TSummaryTexts SummaryTexts(const TAntennaDefinition& def, quint8 market)
     texts.PowerHandling = def.Power;
     texts.PartNumber = BuildPartNumber(def, market);
     texts.PriceLabel = PriceLabelFor(def);
+    texts.ShownPriceLabel = ShownPriceLabel(texts.PriceLabel);
     texts.Price = PriceFor(def);
     texts.Description = BuildDescription(def, market);
     texts.PatternName = def.Pattern.Name;
@@ -66,11 +81,11 @@ QString MarketName(quint8 market)
 {
     switch (market) {
     case 0:
-        return QStringLiteral("North America");
+        return QCoreApplication::translate("Summary", "North America");
     case 1:
-        return QStringLiteral("Europe");
+        return QCoreApplication::translate("Summary", "Europe");
     case 2:
-        return QStringLiteral("Australia");
+        return QCoreApplication::translate("Summary", "Australia");
     default:
         return QString();
     }
@@ -79,8 +94,8 @@ QString MarketName(quint8 market)
 QString PriceSourceText(const QString& importedFile, const QDate& fileDate)
 {
     if (importedFile.isEmpty())
-        return QStringLiteral("List prices as delivered");
-    return QStringLiteral("Prices imported at start-up from %1 (%2)")
+        return QCoreApplication::translate("Summary", "List prices as delivered");
+    return QCoreApplication::translate("Summary", "Prices imported at start-up from %1 (%2)")
         .arg(QDir::toNativeSeparators(importedFile),
              QLocale().toString(fileDate, QLocale::LongFormat));
 }
@@ -88,7 +103,9 @@ QString PriceSourceText(const QString& importedFile, const QDate& fileDate)
 QString SummaryClipboardText(const TSummaryTexts& texts)
 {
     return QStringList{texts.PartNumber, texts.Description,
-                       texts.PriceLabel.trimmed() + QStringLiteral(": ") + texts.Price,
+                       //: The copied summary's price line: the price label, then the price.
+                       QCoreApplication::translate("Summary", "%1: %2")
+                           .arg(texts.ShownPriceLabel.trimmed(), texts.Price),
                        texts.Channels}
         .join(u'\n');
 }
@@ -132,5 +149,6 @@ QByteArray BeamTiltNoteRtf(const QByteArray& rtf)
 
 QString BeamTiltFixedText()
 {
-    return QStringLiteral("A Beam Tilt default value of 0 cannot be modified.");
+    return QCoreApplication::translate("Summary",
+                                       "A Beam Tilt default value of 0 cannot be modified.");
 }

@@ -14,7 +14,8 @@ struct TSummaryTexts
     QString PowerHandling;
     QString Polarization;
     QString PartNumber;
-    QString PriceLabel;    // " List Price" or " Reduced Rear Price"
+    QString PriceLabel; // " List Price" or " Reduced Rear Price", in every language: files keep it
+    QString ShownPriceLabel; // PriceLabel as the interface reads it
     QString Price;
     QString Description;
     QString PatternName;   // the pattern as page 4 chose it
@@ -26,6 +27,9 @@ struct TSummaryTexts
 // A final capital "R" in the pattern name selects the reduced-rear price.
 bool IsReducedRearPattern(const QString& patternName);
 QString PriceLabelFor(const TAntennaDefinition& def);
+// A price label (" List Price", " Reduced Rear Price") as the interface
+// reads it; any other text as it is.
+QString ShownPriceLabel(const QString& priceLabel);
 QString PriceFor(const TAntennaDefinition& def);
 // Everything the page shows, computed from def: page 5, the data
 // sheet and the copy commands all take their texts from here.
@@ -43,7 +47,7 @@ QString MarketName(quint8 market);
 QString PriceSourceText(const QString& importedFile, const QDate& fileDate);
 
 // The summary as text for the clipboard, one item a line: part number,
-// description, price label and price, channels.
+// description, price label (as shown) and price, channels.
 QString SummaryClipboardText(const TSummaryTexts& texts);
 
 QString BeamTiltFieldText(double tilt); // 1 gives "1.00"

@@ -20,13 +20,14 @@ QString ColumnName(int col)
 {
     switch (col) {
     case TChannelPowerGrid::colFormat:
-        return QStringLiteral("Format");
+        //: A column of the power grid, named in a message.
+        return TWizardSession::tr("Format");
     case TChannelPowerGrid::colPeakVisual:
-        return QStringLiteral("Peak Visual Power");
+        return TWizardSession::tr("Peak Visual Power");
     case TChannelPowerGrid::colAural:
-        return QStringLiteral("%Aural");
+        return TWizardSession::tr("%Aural");
     default:
-        return QStringLiteral("Digital Average Power");
+        return TWizardSession::tr("Digital Average Power");
     }
 }
 
@@ -38,6 +39,19 @@ QString DescriptionWithoutTilt(const QString& description)
     const qsizetype at = description.lastIndexOf(with);
     const qsizetype end = at < 0 ? -1 : description.indexOf(QStringLiteral(" beam tilt"), at);
     return end < 0 ? description : description.left(at + with.size()) + description.mid(end);
+}
+
+// "channel 8, Format": a cell of the power grid, named in a stop.
+QString ChannelField(const QString& channel, int col)
+{
+    //: A cell of the power grid: the channel, then the column.
+    return TWizardSession::tr("channel %1, %2").arg(channel, ColumnName(col));
+}
+
+// A saved price label ("List Price") as the interface reads it.
+QString ShownPriceKind(const QString& label)
+{
+    return label.isEmpty() ? label : ShownPriceLabel(u' ' + label).trimmed();
 }
 
 QString AntennaName(const TAntennaKey& key)
@@ -63,8 +77,10 @@ QString TStop::Text() const
     if (Field.isEmpty())
         return Reason;
     if (Value.isNull())
-        return Field + QStringLiteral(": ") + Reason;
-    return QStringLiteral("%1: '%2' %3").arg(Field, CutValue(Value), Reason);
+        //: A stop: the field, then why it stops.
+        return QCoreApplication::translate("TStop", "%1: %2").arg(Field, Reason);
+    //: A stop: the field, the value given, then why it stops.
+    return QCoreApplication::translate("TStop", "%1: '%2' %3").arg(Field, CutValue(Value), Reason);
 }
 
 TWizardSession::TWizardSession(std::shared_ptr<TDataTables> tables)
@@ -74,8 +90,9 @@ TWizardSession::TWizardSession(std::shared_ptr<TDataTables> tables)
         const TPatternPictureFile picture = ReadPatternPicture(name);
         const QString reason = GifIncompleteReason(picture.Bytes);
         if (!reason.isEmpty())
-            throw EFileError(QStringLiteral("Cannot read the picture %1: %2")
-                                 .arg(FileErrorPath(picture.File), reason));
+            throw EFileError(
+                QCoreApplication::translate("Patterns", "Cannot read the picture %1: %2")
+                    .arg(FileErrorPath(picture.File), reason));
     };
 }
 
@@ -171,15 +188,18 @@ TStop TWizardSession::RangeStop() const
 {
     if (FSelectionType == 1) {
         if (!FBeginFrequency || !FEndFrequency)
-            return {1, QStringLiteral("frequencies"), QString(), QStringLiteral("are not chosen")};
-        return {1, QStringLiteral("frequencies"), QStringLiteral("%1-%2 MHz").arg(*FBeginFrequency, *FEndFrequency),
-                QStringLiteral("are not a range within %1 MHz").arg(MaxRangeMHz)};
+            //: A stop names what it concerns, then why: "frequencies: are not chosen".
+            return {1, tr("frequencies"), QString(), tr("are not chosen")};
+        return {1, tr("frequencies"),
+                QStringLiteral("%1-%2 MHz").arg(*FBeginFrequency, *FEndFrequency),
+                tr("are not a range within %1 MHz").arg(MaxRangeMHz)};
     }
     const QStringList checked = CheckedChannels(FChecks, FChannelTable);
     if (checked.isEmpty())
-        return {1, QStringLiteral("channels"), QString(), QStringLiteral("none are chosen")};
-    return {1, QStringLiteral("channels"), checked.join(QStringLiteral(", ")),
-            QStringLiteral("are not within %1 MHz").arg(MaxRangeMHz)};
+        //: A stop names what it concerns, then why: "channels: none are chosen".
+        return {1, tr("channels"), QString(), tr("none are chosen")};
+    return {1, tr("channels"), checked.join(QStringLiteral(", ")),
+            tr("are not within %1 MHz").arg(MaxRangeMHz)};
 }
 
 std::optional<TStop> TWizardSession::btnNextToSecondPageClick()
@@ -225,9 +245,9 @@ void TWizardSession::grdChannelsCellEdit(int col, int row, const QVariant& value
 std::optional<TStop> TWizardSession::PowerRowsStop() const
 {
     if (FPowerRows.Rows() == 0)
-        return TStop{2, QStringLiteral("channels"), QString(), QStringLiteral("none are chosen")};
+        return TStop{2, tr("channels"), QString(), tr("none are chosen")};
     for (int r = 1; r <= FPowerRows.Rows(); ++r) {
-        const QString channel = QStringLiteral("channel ") + FPowerRows.At(TChannelPowerGrid::colChannel, r).Text();
+        const QString channel = FPowerRows.At(TChannelPowerGrid::colChannel, r).Text();
         const QString format = FPowerRows.At(TChannelPowerGrid::colFormat, r).Text();
         QList<int> needed;
         if (format == u"Analog")
@@ -235,17 +255,18 @@ std::optional<TStop> TWizardSession::PowerRowsStop() const
         else if (format == u"Digital")
             needed = {TChannelPowerGrid::colDigitalAverage};
         else if (format.isEmpty())
-            return TStop{2, channel + QStringLiteral(", Format"), QString(), QStringLiteral("is not chosen")};
+            return TStop{2, ChannelField(channel, TChannelPowerGrid::colFormat), QString(),
+                         tr("is not chosen")};
         else
-            return TStop{2, channel + QStringLiteral(", Format"), format,
-                         QStringLiteral("is not one the page offers (\"Analog\" or \"Digital\")")};
+            return TStop{2, ChannelField(channel, TChannelPowerGrid::colFormat), format,
+                         tr("is not one the page offers (\"Analog\" or \"Digital\")")};
         for (int col : needed) {
             const QString text = FPowerRows.At(col, r).Text();
-            const QString field = channel + QStringLiteral(", ") + ColumnName(col);
+            const QString field = ChannelField(channel, col);
             if (text.trimmed().isEmpty())
-                return TStop{2, field, QString(), QStringLiteral("is empty")};
+                return TStop{2, field, QString(), tr("is empty")};
             if (!IsNumeric(text))
-                return TStop{2, field, text, QStringLiteral("is not a number")};
+                return TStop{2, field, text, tr("is not a number")};
         }
     }
     return std::nullopt;
@@ -297,8 +318,8 @@ void TWizardSession::HighlightAntenna(int entry)
 std::optional<TStop> TWizardSession::btnNextToFourthPageClick()
 {
     if (!FNavigation.NextEnabled(3) || FHighlighted < 0 || FHighlighted >= FAntennaTable.RowCount())
-        return TStop{3, QStringLiteral("antenna"), QString(),
-                     QStringLiteral("none carries the combined peak power of %1 kW")
+        return TStop{3, tr("antenna"), QString(),
+                     tr("none carries the combined peak power of %1 kW")
                          .arg(FloatToStrF(RoundedPeakPower(FCombinedPower), 3))};
     const TAntennaKey key = AntennaKeyOf(FAntennaTable, FHighlighted);
     const TTxtTable patterns = Table(QStringLiteral("Patterns.tbl"), false);
@@ -344,7 +365,7 @@ void TWizardSession::lvPatternsSelectItem(const QString& name)
 std::optional<TStop> TWizardSession::btnNextToFifthPageClick()
 {
     if (!FNavigation.NextEnabled(4) || FHighlightedPattern.isEmpty())
-        return TStop{4, QStringLiteral("pattern"), QString(), QStringLiteral("none is chosen")};
+        return TStop{4, tr("pattern"), QString(), tr("none is chosen")};
     TAntennaDefinition definition = FDefinition;
     definition.Pattern = {FHighlightedPattern, FPatternDetails.Description, FPatternDetails.Directivity};
     // Texts and picture first: when either fails the page stays as it was.
@@ -450,37 +471,36 @@ std::optional<TStop> TWizardSession::ReplayPage1(const TWizardChoices& c)
     if (c.SelectionType == 0) {
         rgSelectionTypeClick(0);
         if (c.Channels.isEmpty())
-            return TStop{1, QStringLiteral("channels"), QString(), QStringLiteral("none are chosen")};
+            return TStop{1, tr("channels"), QString(), tr("none are chosen")};
         if (const std::optional<QString> missing = MissingChannel(c.Channels, FChannelTable))
-            return TStop{1, QStringLiteral("channel"), *missing,
-                         QStringLiteral("is no longer in %1").arg(table)};
+            return TStop{1, tr("channel"), *missing, tr("is no longer in %1").arg(table)};
         SetChannelChecks(::ChannelChecks(c.Channels, FChannelTable));
         if (!FNavigation.NextEnabled(1))
-            return TStop{1, QStringLiteral("channels"), c.Channels.join(QStringLiteral(", ")),
-                         QStringLiteral("are no longer within %1 MHz").arg(MaxRangeMHz)};
+            return TStop{1, tr("channels"), c.Channels.join(QStringLiteral(", ")),
+                         tr("are no longer within %1 MHz").arg(MaxRangeMHz)};
     } else {
         rgSelectionTypeClick(1);
         const std::array<std::pair<QString, std::optional<QString>>, 2> ends = {
-            std::pair{QStringLiteral("Beginning Frequency"), c.BeginFrequency},
-            std::pair{QStringLiteral("Ending Frequency"), c.EndFrequency}};
+            std::pair{tr("Beginning Frequency"), c.BeginFrequency},
+            std::pair{tr("Ending Frequency"), c.EndFrequency}};
         const std::array<const QStringList*, 2> lists = {&FFrequencyLists.Beginning, &FFrequencyLists.Ending};
         for (size_t i = 0; i < ends.size(); ++i) {
             const auto& [field, value] = ends[i];
             if (!value || value->isEmpty())
-                return TStop{1, field, QString(), QStringLiteral("is not given")};
+                return TStop{1, field, QString(), tr("is not given")};
             if (!lists[i]->contains(*value))
                 return TStop{1, field, *value + QStringLiteral(" MHz"),
-                             QStringLiteral("is no longer in %1").arg(table)};
+                             tr("is no longer in %1").arg(table)};
         }
         const QString information = cbxFrequencyChange(c.BeginFrequency, c.EndFrequency);
         if (!information.isEmpty())
-            return TStop{1, QStringLiteral("Beginning Frequency"),
+            return TStop{1, tr("Beginning Frequency"),
                          QStringLiteral("%1 MHz").arg(*c.BeginFrequency),
-                         QStringLiteral("is not below the Ending Frequency of %1 MHz").arg(*c.EndFrequency)};
+                         tr("is not below the Ending Frequency of %1 MHz").arg(*c.EndFrequency)};
         if (!FNavigation.NextEnabled(1))
-            return TStop{1, QStringLiteral("frequencies"),
+            return TStop{1, tr("frequencies"),
                          QStringLiteral("%1-%2 MHz").arg(*c.BeginFrequency, *c.EndFrequency),
-                         QStringLiteral("are no longer within %1 MHz").arg(MaxRangeMHz)};
+                         tr("are no longer within %1 MHz").arg(MaxRangeMHz)};
     }
     return btnNextToSecondPageClick();
 }
@@ -495,15 +515,14 @@ std::optional<TStop> TWizardSession::ReplayPage2(const TWizardChoices& c)
         for (const TChannelPowers& row : c.PowerRows)
             saved << row.Channel;
         if (now != saved)
-            return TStop{2, QStringLiteral("channels"), now.join(QStringLiteral(", ")),
-                         QStringLiteral("are what the choice gives now; the configuration has %1")
+            return TStop{2, tr("channels"), now.join(QStringLiteral(", ")),
+                         tr("are what the choice gives now; the configuration has %1")
                              .arg(saved.join(QStringLiteral(", ")))};
         for (int r = 1; r <= FPowerRows.Rows(); ++r) {
             const TChannelPowers& row = c.PowerRows[r - 1];
-            const QString channel = QStringLiteral("channel ") + row.Channel;
             if (!row.Format.isEmpty() && row.Format != u"Analog" && row.Format != u"Digital")
-                return TStop{2, channel + QStringLiteral(", Format"), row.Format,
-                             QStringLiteral("is not one the page offers (\"Analog\" or \"Digital\")")};
+                return TStop{2, ChannelField(row.Channel, TChannelPowerGrid::colFormat), row.Format,
+                             tr("is not one the page offers (\"Analog\" or \"Digital\")")};
             const std::array<std::pair<int, QVariant>, 4> cells = {
                 std::pair{int(TChannelPowerGrid::colFormat), QVariant(row.Format)},
                 std::pair{int(TChannelPowerGrid::colPeakVisual), row.PeakVisualPower},
@@ -528,7 +547,7 @@ std::optional<TStop> TWizardSession::ReplayPage3(const TConfiguration& configura
         return stop;
     const TAntennaKey& key = configuration.Choices.Antenna;
     const QString antenna = AntennaName(key);
-    return Guarded(3, QStringLiteral("antenna"), antenna, [&]() -> std::optional<TStop> {
+    return Guarded(3, tr("antenna"), antenna, [&]() -> std::optional<TStop> {
         if (configuration.Page == 3 && key.Series.isEmpty())
             return std::nullopt;
         const qsizetype entry = FindAntenna(FAntennaTable, key);
@@ -538,10 +557,11 @@ std::optional<TStop> TWizardSession::ReplayPage3(const TConfiguration& configura
                 TTxtTable line;
                 line.Rows = {other.Line};
                 if (AntennaKeyOf(line, 0) == key)
-                    return TStop{3, QStringLiteral("antenna"), antenna,
-                                 QStringLiteral("can no longer carry the channels (%1)").arg(other.Reason)};
+                    return TStop{3, tr("antenna"), antenna,
+                                 tr("can no longer carry the channels (%1)").arg(other.Reason)};
             }
-            return TStop{3, QStringLiteral("antenna"), antenna, QStringLiteral("is no longer in Antennas.tbl")};
+            return TStop{3, tr("antenna"), antenna,
+                         tr("is no longer in %1").arg(QStringLiteral("Antennas.tbl"))};
         }
         HighlightAntenna(int(entry));
         return std::nullopt;
@@ -552,14 +572,15 @@ std::optional<TStop> TWizardSession::ReplayPage4(const TConfiguration& configura
 {
     const TWizardChoices& c = configuration.Choices;
     const QString antenna = AntennaName(c.Antenna);
-    if (const auto stop = Guarded(3, QStringLiteral("antenna"), antenna, [&] { return btnNextToFourthPageClick(); }))
+    if (const auto stop =
+            Guarded(3, tr("antenna"), antenna, [&] { return btnNextToFourthPageClick(); }))
         return stop;
     if (configuration.Page == 4 && c.Pattern.isEmpty())
         return std::nullopt;
     if (!FPatternNames.contains(c.Pattern))
-        return TStop{4, QStringLiteral("pattern"), c.Pattern,
-                     QStringLiteral("is no longer offered for the antenna %1").arg(antenna)};
-    return Guarded(4, QStringLiteral("pattern"), c.Pattern, [&]() -> std::optional<TStop> {
+        return TStop{4, tr("pattern"), c.Pattern,
+                     tr("is no longer offered for the antenna %1").arg(antenna)};
+    return Guarded(4, tr("pattern"), c.Pattern, [&]() -> std::optional<TStop> {
         lvPatternsSelectItem(c.Pattern);
         return std::nullopt;
     });
@@ -568,16 +589,18 @@ std::optional<TStop> TWizardSession::ReplayPage4(const TConfiguration& configura
 std::optional<TStop> TWizardSession::ReplayPage5(const TConfiguration& configuration)
 {
     const double tilt = configuration.Choices.BeamTilt;
-    if (const auto stop = Guarded(4, QStringLiteral("pattern"), configuration.Choices.Pattern,
+    if (const auto stop = Guarded(4, tr("pattern"), configuration.Choices.Pattern,
                                   [&] { return btnNextToFifthPageClick(); }))
         return stop;
     if (tilt == FDefinition.DefaultBeamTilt)
         return std::nullopt;
-    const QString field = QStringLiteral("Beam Tilt");
+    const QString field = tr("Beam Tilt");
     if (BeamTiltIsFixed())
-        return TStop{5, field, BeamTiltFieldText(tilt), QStringLiteral("cannot be kept: ") + BeamTiltFixedText()};
+        return TStop{5, field, BeamTiltFieldText(tilt),
+                     tr("cannot be kept: %1").arg(BeamTiltFixedText())};
     if (!(tilt >= 0 && tilt <= 3) || BeamTiltCode(tilt) == u"ERROR")
-        return TStop{5, field, BeamTiltFieldText(tilt), QStringLiteral("is not one the beam tilt dialog offers")};
+        return TStop{5, field, BeamTiltFieldText(tilt),
+                     tr("is not one the beam tilt dialog offers")};
     ApplyBeamTilt(tilt);
     return std::nullopt;
 }
@@ -588,13 +611,14 @@ QList<TResultDifference> TWizardSession::Differences(const TSavedResult& saved) 
     if (saved.PartNumber.isEmpty() && saved.PriceLabel.isEmpty() && !saved.Amount)
         return differences; // nothing was saved to compare with
     if (saved.PartNumber != FSummary.PartNumber)
-        differences.append({QStringLiteral("Part number"), saved.PartNumber, FSummary.PartNumber});
+        differences.append({tr("Part number"), saved.PartNumber, FSummary.PartNumber});
     if (!saved.Description.isEmpty()
         && DescriptionWithoutTilt(saved.Description) != DescriptionWithoutTilt(FSummary.Description))
-        differences.append({QStringLiteral("Description"), saved.Description, FSummary.Description});
+        differences.append({tr("Description"), saved.Description, FSummary.Description, true});
     const QString kind = FSummary.PriceLabel.trimmed();
     if (!saved.PriceLabel.isEmpty() && saved.PriceLabel != kind)
-        differences.append({QStringLiteral("Price kind"), saved.PriceLabel, kind});
+        differences.append(
+            {tr("Price kind"), ShownPriceKind(saved.PriceLabel), ShownPriceKind(kind)});
     double amount = 0;
     const std::optional<double> now =
         TryDataStrToFloat(StripMoney(FSummary.Price), amount) ? std::optional<double>(amount) : std::nullopt;
@@ -602,6 +626,6 @@ QList<TResultDifference> TWizardSession::Differences(const TSavedResult& saved) 
         return value ? QString::number(*value, 'f', 2) : QStringLiteral("ERROR");
     };
     if (plain(saved.Amount) != plain(now))
-        differences.append({QStringLiteral("Price"), plain(saved.Amount), plain(now)});
+        differences.append({tr("Price"), plain(saved.Amount), plain(now)});
     return differences;
 }

@@ -25,6 +25,7 @@
 #include "session/PowerLogic.h"
 #include "session/SummaryLogic.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <functional>
@@ -35,6 +36,7 @@
 struct TStop
 {
     int Page = 0;   // 1 to 5
+    // The field and the reason as the interface reads them; the value as given.
     QString Field;  // what it concerns: "channel 8, Digital Average Power", "antenna"
     QString Value;  // the value that stopped it, as given; may be empty
     QString Reason; // "is not a number"
@@ -56,9 +58,10 @@ struct TOrderItem
 // A difference between a configuration's saved result and today's.
 struct TResultDifference
 {
-    QString What;  // "Part number", "Price", "Price kind"
+    QString What;  // "Part number", "Price", "Price kind", as the interface reads it
     QString Saved; // plain values: "QVX8M4-HSN45R-21", "28400.00"
     QString Now;
+    bool Quoted = false; // a text (the description), shown in quotes
     bool operator==(const TResultDifference&) const = default;
 };
 
@@ -77,6 +80,8 @@ struct TReplay
 
 class TWizardSession
 {
+    Q_DECLARE_TR_FUNCTIONS(TWizardSession)
+
 public:
     // Reads its tables through tables; by default from disk at every page
     // that is built, as the window does.

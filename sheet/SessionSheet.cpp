@@ -10,6 +10,7 @@
 #include "session/WizardSession.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 
 namespace {
@@ -30,7 +31,7 @@ QImage DecodePatternPicture(const QString& name)
     // black; such a picture is as unreadable as any other.
     const QString reason = image.isNull() ? reader.errorString() : GifIncompleteReason(picture.Bytes);
     if (!reason.isEmpty())
-        throw EFileError(QStringLiteral("Cannot read the picture %1: %2")
+        throw EFileError(QCoreApplication::translate("Patterns", "Cannot read the picture %1: %2")
                              .arg(FileErrorPath(picture.File), reason));
     if (image.size() != QSize(PictureSize, PictureSize))
         image = image.scaled(PictureSize, PictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -54,7 +55,7 @@ TSheetRecord SessionSheetRecord(const TWizardSession& session, const QString& im
     record.PatternName = texts.PatternName;
     record.PatternDescription = texts.PatternDescription;
     record.Directivity = texts.Directivity;
-    record.PriceLabel = texts.PriceLabel;
+    record.PriceLabel = texts.ShownPriceLabel;
     record.Price = texts.Price;
     record.Market = MarketName(choices.Market);
     record.Channels = texts.Channels;

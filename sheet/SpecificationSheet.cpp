@@ -4,6 +4,7 @@
 #include "core/TxtTable.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -185,8 +186,8 @@ void DrawSpecificationSheet(QPainter& painter, const QRectF& page, qreal dotsPer
 
     // Title and date.
     const QFont title = SheetFont(20, true);
-    s.Line(QStringLiteral("QVX-Series Antenna Specification"), title, Navy,
-           s.Rect(left, y, width, s.LineMm(title)), Qt::AlignLeft);
+    s.Line(QCoreApplication::translate("SpecificationSheet", "QVX-Series Antenna Specification"),
+           title, Navy, s.Rect(left, y, width, s.LineMm(title)), Qt::AlignLeft);
     y += s.LineMm(title) + 0.5;
     const QFont small = SheetFont(10);
     s.Line(QLocale().toString(record.Date, QLocale::LongFormat), small, Grey,
@@ -197,8 +198,8 @@ void DrawSpecificationSheet(QPainter& painter, const QRectF& page, qreal dotsPer
 
     // Part number, model code, description.
     const QFont caption = SheetFont(8.5, true);
-    s.Line(QStringLiteral("PART NUMBER"), caption, Grey, s.Rect(left, y, width, s.LineMm(caption)),
-           Qt::AlignLeft);
+    s.Line(QCoreApplication::translate("SpecificationSheet", "PART NUMBER"), caption, Grey,
+           s.Rect(left, y, width, s.LineMm(caption)), Qt::AlignLeft);
     y += s.LineMm(caption);
     const QFont partNumber = SheetFont(26, true);
     s.Line(record.PartNumber, partNumber, Ink, s.Rect(left, y, width, s.LineMm(partNumber)),
@@ -207,12 +208,12 @@ void DrawSpecificationSheet(QPainter& painter, const QRectF& page, qreal dotsPer
     const QFont body = SheetFont(11);
     const QFont bodyBold = SheetFont(11, true);
     const qreal captionWidth = 34;
-    s.Line(QStringLiteral("Model Code"), bodyBold, Grey,
+    s.Line(QCoreApplication::translate("SpecificationSheet", "Model Code"), bodyBold, Grey,
            s.Rect(left, y, captionWidth, s.LineMm(body)), Qt::AlignLeft);
     s.Line(record.ModelCode, body, Ink,
            s.Rect(left + captionWidth, y, width - captionWidth, s.LineMm(body)), Qt::AlignLeft);
     y += s.LineMm(body) + 1.5;
-    s.Line(QStringLiteral("Description"), bodyBold, Grey,
+    s.Line(QCoreApplication::translate("SpecificationSheet", "Description"), bodyBold, Grey,
            s.Rect(left, y, captionWidth, s.LineMm(body)), Qt::AlignLeft);
     y += s.Paragraph(record.Description, body, Ink, left + captionWidth, y, width - captionWidth,
                      4) +
@@ -227,17 +228,17 @@ void DrawSpecificationSheet(QPainter& painter, const QRectF& page, qreal dotsPer
     };
 
     // Specifications beside the pattern picture.
-    section(QStringLiteral("Specifications"));
+    section(QCoreApplication::translate("SpecificationSheet", "Specifications"));
     const qreal tableWidth = width - PictureMm - 10;
     const qreal rowMm = 7.5;
     const qreal labelWidth = 48;
     const QList<std::pair<QString, QString>> specifications = {
-        {QStringLiteral("Series"), record.Series},
-        {QStringLiteral("Power Handling"), record.PowerHandling},
-        {QStringLiteral("Polarization"), record.Polarization},
-        {QStringLiteral("Beam Tilt (degrees)"), record.BeamTilt},
-        {QStringLiteral("Azimuth Pattern"), record.PatternName},
-        {QStringLiteral("Directivity"), record.Directivity},
+        {QCoreApplication::translate("SpecificationSheet", "Series"), record.Series},
+        {QCoreApplication::translate("SpecificationSheet", "Power Handling"), record.PowerHandling},
+        {QCoreApplication::translate("SpecificationSheet", "Polarization"), record.Polarization},
+        {QCoreApplication::translate("SpecificationSheet", "Beam Tilt (degrees)"), record.BeamTilt},
+        {QCoreApplication::translate("SpecificationSheet", "Azimuth Pattern"), record.PatternName},
+        {QCoreApplication::translate("SpecificationSheet", "Directivity"), record.Directivity},
         // Page 5's label keeps its leading blank; the sheet lines it up with
         // the others.
         {record.PriceLabel.trimmed(), record.Price},
@@ -287,13 +288,13 @@ void DrawSpecificationSheet(QPainter& painter, const QRectF& page, qreal dotsPer
     s.Paragraph(record.PriceSource, footer, Grey, left, footerTop, width, footerLines);
 
     // Market, channels and their powers.
-    section(QStringLiteral("Channels"));
-    s.Line(QStringLiteral("Market"), bodyBold, Grey, s.Rect(left, y, captionWidth, s.LineMm(body)),
-           Qt::AlignLeft);
+    section(QCoreApplication::translate("SpecificationSheet", "Channels"));
+    s.Line(QCoreApplication::translate("SpecificationSheet", "Market"), bodyBold, Grey,
+           s.Rect(left, y, captionWidth, s.LineMm(body)), Qt::AlignLeft);
     s.Line(record.Market, body, Ink,
            s.Rect(left + captionWidth, y, width - captionWidth, s.LineMm(body)), Qt::AlignLeft);
     y += s.LineMm(body) + 1.5;
-    s.Line(QStringLiteral("Channels"), bodyBold, Grey,
+    s.Line(QCoreApplication::translate("SpecificationSheet", "Channels"), bodyBold, Grey,
            s.Rect(left, y, captionWidth, s.LineMm(body)), Qt::AlignLeft);
     y += s.Paragraph(record.Channels, body, Ink, left + captionWidth, y, width - captionWidth, 2) +
          4;
@@ -305,11 +306,13 @@ void DrawSpecificationSheet(QPainter& painter, const QRectF& page, qreal dotsPer
         Qt::Alignment Align;
     };
     const QList<TColumn> columns = {
-        {QStringLiteral("Channel"), 0.13, Qt::AlignLeft},
-        {QStringLiteral("Format"), 0.14, Qt::AlignLeft},
-        {QStringLiteral("Peak Visual Power (W)"), 0.27, Qt::AlignRight},
-        {QStringLiteral("Aural (%)"), 0.13, Qt::AlignRight},
-        {QStringLiteral("Digital Average Power (W)"), 0.33, Qt::AlignRight},
+        {QCoreApplication::translate("SpecificationSheet", "Channel"), 0.13, Qt::AlignLeft},
+        {QCoreApplication::translate("SpecificationSheet", "Format"), 0.14, Qt::AlignLeft},
+        {QCoreApplication::translate("SpecificationSheet", "Peak Visual Power (W)"), 0.27,
+         Qt::AlignRight},
+        {QCoreApplication::translate("SpecificationSheet", "Aural (%)"), 0.13, Qt::AlignRight},
+        {QCoreApplication::translate("SpecificationSheet", "Digital Average Power (W)"), 0.33,
+         Qt::AlignRight},
     };
     const QFont headingFont = SheetFont(9, true);
     const QFont cellFont = SheetFont(10);
@@ -348,8 +351,9 @@ void DrawSpecificationSheet(QPainter& painter, const QRectF& page, qreal dotsPer
     if (shownRows < rows) {
         QFont note = cellFont;
         note.setItalic(true);
-        s.Line(QStringLiteral("... and %1 more channels").arg(rows - shownRows), note, Grey,
-               s.Rect(left + 2, y, width - 4, gridRowMm), Qt::AlignLeft);
+        s.Line(QCoreApplication::translate("SpecificationSheet", "... and %1 more channels")
+                   .arg(rows - shownRows),
+               note, Grey, s.Rect(left + 2, y, width - 4, gridRowMm), Qt::AlignLeft);
         y += gridRowMm;
     }
     s.HorizontalRule(left, y, width, 0.3, RuleGrey);
@@ -372,7 +376,8 @@ QByteArray SpecificationPdfOnPaper(const TSheetRecord& record, const QPageSize& 
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setResolution(resolution);
         writer.setTitle(
-            QStringLiteral("QVX-Series Antenna Specification %1").arg(record.PartNumber));
+            QCoreApplication::translate("SpecificationSheet", "QVX-Series Antenna Specification %1")
+                .arg(record.PartNumber));
         writer.setCreator(QStringLiteral("QVX-Series PNB"));
         DrawSpecificationSheet(&writer, record);
     }

@@ -18,7 +18,9 @@ class QLocale;
 class QPaintDevice;
 class QPainter;
 
-// What the sheet shows, as the summary page and the power page show it.
+// What the sheet shows, as the summary page and the power page show it. The
+// sheet's own headings are in the interface's language; the data (part
+// number, description, series, pattern) are as the tables and files have them.
 struct TSheetRecord
 {
     QDate Date; // printed in the host's long date format
@@ -34,7 +36,7 @@ struct TSheetRecord
     QString PatternName;
     QString PatternDescription;
     QString Directivity;
-    QString PriceLabel; // " List Price" or " Reduced Rear Price", as the page shows it
+    QString PriceLabel; // " List Price" or " Reduced Rear Price", as the interface reads it
     QString Price;
 
     QString Market;   // "North America"

@@ -2,6 +2,7 @@
 
 #include "ui/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -51,7 +52,8 @@ QString TFileDialog::SaveFile(QWidget* parent, const QString& caption, const QSt
     path += u'.' + extension;
     if (QFileInfo::exists(path) &&
         TMessageBox::Ask(QMessageBox::Warning, caption,
-                         QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                         QCoreApplication::translate(
+                             "TFileDialog", "%1 already exists.\nDo you want to replace it?")
                              .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return QString();

@@ -27,7 +27,9 @@ public:
             return QVariant();
         if (role == Qt::AccessibleDescriptionRole && FDisabledFrom > 0 && index.row() >= FDisabledFrom) {
             const QString reason = Reason(index.row());
-            return reason.isEmpty() ? QStringLiteral("Unavailable") : QStringLiteral("Unavailable: ") + reason;
+            //: What assistive technology reads of a grid row that cannot be chosen.
+            return reason.isEmpty() ? TImpGrid::tr("Unavailable")
+                                    : TImpGrid::tr("Unavailable: %1").arg(reason);
         }
         if (role != Qt::DisplayRole)
             return QVariant();

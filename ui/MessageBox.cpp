@@ -67,12 +67,16 @@ QMessageBox::StandardButton TMessageBox::Show(const TShown& box,
 
 void TMessageBox::Error(const QString& text)
 {
-    Show({QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok}, QMessageBox::Ok);
+    //: The title of the box of a data file that cannot be loaded.
+    Show({QMessageBox::Critical, QCoreApplication::translate("TMessageBox", "Error"), text,
+          QMessageBox::Ok},
+         QMessageBox::Ok);
 }
 
 void TMessageBox::Information(const QString& text)
 {
-    Show({QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok},
+    Show({QMessageBox::Information, QCoreApplication::translate("TMessageBox", "Information"), text,
+          QMessageBox::Ok},
          QMessageBox::Ok);
 }
 
@@ -98,7 +102,7 @@ bool RunHandler(const std::function<void()>& work)
     } catch (const Exception& e) {
         TMessageBox::ProgramError(e.Message());
     } catch (const std::bad_alloc&) {
-        TMessageBox::ProgramError(QStringLiteral("Out of memory"));
+        TMessageBox::ProgramError(QCoreApplication::translate("TMessageBox", "Out of memory"));
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/TxtTable.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
 #include <QPrinter>
@@ -24,8 +25,10 @@ void PrintSpecificationSheet(QPrinter& printer, const TSheetRecord& record)
                                     : QDir::toNativeSeparators(printer.outputFileName());
     QPainter painter;
     if (!painter.begin(&printer))
-        throw Exception(QStringLiteral("The specification sheet could not be printed on \"%1\"")
-                            .arg(printerName));
+        throw Exception(
+            QCoreApplication::translate("SpecificationSheet",
+                                        "The specification sheet could not be printed on \"%1\"")
+                .arg(printerName));
     // Drawn on the whole paper; without full-page mode the painter starts at
     // the printable area.
     const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
@@ -34,6 +37,8 @@ void PrintSpecificationSheet(QPrinter& printer, const TSheetRecord& record)
     DrawSpecificationSheet(painter, QRectF(QPointF(0, 0), paper.size()),
                            printer.resolution() / 25.4, record);
     if (!painter.end())
-        throw Exception(QStringLiteral("The specification sheet could not be finished on \"%1\"")
-                            .arg(printerName));
+        throw Exception(
+            QCoreApplication::translate("SpecificationSheet",
+                                        "The specification sheet could not be finished on \"%1\"")
+                .arg(printerName));
 }

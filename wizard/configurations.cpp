@@ -48,7 +48,9 @@ QSettings ProgramSettings()
 
 QString ConfigurationFilter()
 {
-    return QStringLiteral("QVX configurations (*.%1)").arg(ConfigurationExtension());
+    //: The file type of the file dialogs; %1 is the file name pattern.
+    return TfrmMain::tr("QVX configurations (%1)")
+        .arg(QStringLiteral("*.") + ConfigurationExtension());
 }
 
 QString DisplayName(const QString& path)
@@ -88,15 +90,15 @@ QStringList RecentConfigurations()
 
 void TfrmMain::BuildConfigurationMenu(QMenu* file)
 {
-    actOpenConfiguration = file->addAction(QStringLiteral("&Open Configuration..."));
+    actOpenConfiguration = file->addAction(tr("&Open Configuration..."));
     actOpenConfiguration->setObjectName(QStringLiteral("actOpenConfiguration"));
     actOpenConfiguration->setShortcut(QKeySequence::Open);
     connect(actOpenConfiguration, &QAction::triggered, this, &TfrmMain::OpenConfigurationClick);
-    actSaveConfiguration = file->addAction(QStringLiteral("&Save Configuration..."));
+    actSaveConfiguration = file->addAction(tr("&Save Configuration..."));
     actSaveConfiguration->setObjectName(QStringLiteral("actSaveConfiguration"));
     actSaveConfiguration->setShortcut(QKeySequence::Save);
     connect(actSaveConfiguration, &QAction::triggered, this, &TfrmMain::SaveConfigurationClick);
-    mnuRecentConfigurations = file->addMenu(QStringLiteral("&Recent Configurations"));
+    mnuRecentConfigurations = file->addMenu(tr("&Recent Configurations"));
     mnuRecentConfigurations->setObjectName(QStringLiteral("mnuRecentConfigurations"));
     connect(mnuRecentConfigurations, &QMenu::aboutToShow, this, &TfrmMain::FillRecentConfigurations);
     FillRecentConfigurations();
@@ -145,7 +147,7 @@ void TfrmMain::SaveConfigurationClick()
         QString folder = ProgramSettings().value(QStringLiteral("ConfigurationFolder")).toString();
         if (folder.isEmpty())
             folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        const QString path = TFileDialog::SaveFile(this, QStringLiteral("Save Configuration"), folder,
+        const QString path = TFileDialog::SaveFile(this, tr("Save Configuration"), folder,
                                                    ConfigurationFilter(), ConfigurationExtension());
         if (path.isEmpty())
             return;
@@ -160,7 +162,7 @@ void TfrmMain::OpenConfigurationClick()
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path =
-        TFileDialog::OpenFile(this, QStringLiteral("Open Configuration"), folder, ConfigurationFilter());
+        TFileDialog::OpenFile(this, tr("Open Configuration"), folder, ConfigurationFilter());
     if (!path.isEmpty())
         OpenConfigurationFile(path);
 }
@@ -192,9 +194,10 @@ bool TfrmMain::OpenConfigurationFiles(const QStringList& paths)
         QStringList others;
         for (const QString& other : paths.mid(1))
             others << QDir::toNativeSeparators(other);
-        TMessageBox::Information(QStringLiteral("Only one configuration is opened at a time: the first one "
-                                                "given, %1. These were not opened:\n\n%2")
-                                     .arg(QDir::toNativeSeparators(paths.constFirst()), others.join(u'\n')));
+        TMessageBox::Information(
+            tr("Only one configuration is opened at a time: the first one "
+               "given, %1. These were not opened:\n\n%2")
+                .arg(QDir::toNativeSeparators(paths.constFirst()), others.join(u'\n')));
     }
     return opened;
 }
@@ -219,10 +222,10 @@ void TfrmMain::OpenRecentConfiguration(const QString& path)
         OpenLoadedConfiguration(path, configuration);
         return;
     }
-    if (TMessageBox::Ask(QMessageBox::Question, QStringLiteral("QVX-Series PNB"),
-                         ErrorBoxText(problem) +
-                             QStringLiteral("\n\nRemove it from the recent configurations?"),
-                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    if (TMessageBox::Ask(
+            QMessageBox::Question, QStringLiteral("QVX-Series PNB"),
+            tr("%1\n\nRemove it from the recent configurations?").arg(ErrorBoxText(problem)),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     QSettings settings = ProgramSettings();
     QStringList recent = settings.value(QStringLiteral("RecentConfigurations")).toStringList();
@@ -254,18 +257,18 @@ bool TfrmMain::ReplayConfiguration(const TConfiguration& configuration, const QS
     const TReplay replay = FSession.Replay(configuration);
     ShowSession();
     if (replay.Stop) {
-        TMessageBox::Information(QStringLiteral("%1 could be opened only up to this page, \"%2\": %3")
-                                     .arg(name, FSession.Navigation().Caption(), ErrorBoxText(replay.Stop->Text())));
+        TMessageBox::Information(
+            tr("%1 could be opened only up to this page, \"%2\": %3")
+                .arg(name, FSession.Navigation().Caption(), ErrorBoxText(replay.Stop->Text())));
         return false;
     }
     if (!replay.Differences.isEmpty()) {
         QStringList lines;
         for (const TResultDifference& d : replay.Differences) {
-            const bool text = d.What == u"Description";
-            lines << (text ? QStringLiteral("%1: saved \"%2\", now \"%3\"") : QStringLiteral("%1: saved %2, now %3"))
-                             .arg(d.What, d.Saved, d.Now);
+            lines << (d.Quoted ? tr("%1: saved \"%2\", now \"%3\"") : tr("%1: saved %2, now %3"))
+                         .arg(d.What, d.Saved, d.Now);
         }
-        TMessageBox::Information(QStringLiteral("The data tables have changed since %1 was saved:\n\n%2")
+        TMessageBox::Information(tr("The data tables have changed since %1 was saved:\n\n%2")
                                      .arg(name, lines.join(u'\n')));
     }
     return true;

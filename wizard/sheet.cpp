@@ -86,23 +86,23 @@ private:
 
 void TfrmMain::BuildSheetMenus(QMenuBar* menu, QMenu* file)
 {
-    actExportSpecification = file->addAction(QStringLiteral("&Export Specification as PDF..."));
+    actExportSpecification = file->addAction(tr("&Export Specification as PDF..."));
     actExportSpecification->setObjectName(QStringLiteral("actExportSpecification"));
     actExportSpecification->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(actExportSpecification, &QAction::triggered, this, &TfrmMain::ExportSpecificationClick);
-    actPrintSpecification = file->addAction(QStringLiteral("&Print Specification..."));
+    actPrintSpecification = file->addAction(tr("&Print Specification..."));
     actPrintSpecification->setObjectName(QStringLiteral("actPrintSpecification"));
     actPrintSpecification->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(actPrintSpecification, &QAction::triggered, this, &TfrmMain::PrintSpecificationClick);
     new TActionKeys(this, {actExportSpecification, actPrintSpecification});
     file->addSeparator();
 
-    QMenu* edit = menu->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = menu->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
-    actCopyPartNumber = edit->addAction(QStringLiteral("Copy Part &Number"));
+    actCopyPartNumber = edit->addAction(tr("Copy Part &Number"));
     actCopyPartNumber->setObjectName(QStringLiteral("actCopyPartNumber"));
     connect(actCopyPartNumber, &QAction::triggered, this, &TfrmMain::CopyPartNumberClick);
-    actCopySummary = edit->addAction(QStringLiteral("Copy &Summary"));
+    actCopySummary = edit->addAction(tr("Copy &Summary"));
     actCopySummary->setObjectName(QStringLiteral("actCopySummary"));
     connect(actCopySummary, &QAction::triggered, this, &TfrmMain::CopySummaryClick);
 }
@@ -137,10 +137,10 @@ void TfrmMain::ExportSpecificationClick()
         QString folder = ProgramSettings().value(FolderKey).toString();
         if (folder.isEmpty() || !QFileInfo(folder).isDir())
             folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        const QString path =
-            TFileDialog::SaveFile(this, QStringLiteral("Export Specification as PDF"),
-                                  QDir(folder).filePath(ProposedFileName(record.PartNumber)),
-                                  QStringLiteral("PDF documents (*.pdf)"), QStringLiteral("pdf"));
+        const QString path = TFileDialog::SaveFile(
+            this, tr("Export Specification as PDF"),
+            QDir(folder).filePath(ProposedFileName(record.PartNumber)),
+            tr("PDF documents (%1)").arg(QStringLiteral("*.pdf")), QStringLiteral("pdf"));
         if (path.isEmpty())
             return;
         {
@@ -160,8 +160,10 @@ void TfrmMain::PrintSpecificationClick()
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageSize(SheetPageSize());
         printer.setFullPage(true);
+        // The name the print queue shows: the sheet's title.
         printer.setDocName(
-            QStringLiteral("QVX-Series Antenna Specification %1").arg(record.PartNumber));
+            QCoreApplication::translate("SpecificationSheet", "QVX-Series Antenna Specification %1")
+                .arg(record.PartNumber));
         if (!TPrintDialog::Ask(this, printer))
             return;
         const TBusyCursor busy;
