@@ -357,9 +357,11 @@ QString PolarizationWords(const QString& polarization)
     return QStringLiteral("ERROR");
 }
 
+// The tilt in the product description: with a decimal point on every host,
+// as the order file and the catalogue read it.
 QString BeamTiltText(double tilt)
 {
-    return FloatToStrF(tilt, 2);
+    return QLocale::c().toString(tilt, 'f', 2);
 }
 
 QString BuildDescription(const TAntennaDefinition& def, quint8 market)

@@ -191,20 +191,20 @@ void TestKestroLib::hostConventions_data()
     QTest::addColumn<QString>("listPrice");
     QTest::addColumn<QString>("price");
     QTest::addColumn<QString>("raisedPrice");
-    QTest::addColumn<QString>("tiltText");
+    QTest::addColumn<QString>("tiltText"); // in the description: the same on every host
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     const QLocale de(QLocale::German, QLocale::Germany);
     const QLocale fr(QLocale::French, QLocale::France);
     QTest::newRow("en_US") << us << "12500.5" << "$12,500.50" << "$14,100.50" << "0.75";
     QTest::newRow("en_US, comma is no decimal") << us << "12500,5" << "ERROR" << "ERROR" << "0.75";
     QTest::newRow("de_DE, point from the data")
-        << de << "12500.5" << "12.500,50\u00a0$" << "14.100,50\u00a0$" << "0,75";
+        << de << "12500.5" << "12.500,50\u00a0$" << "14.100,50\u00a0$" << "0.75";
     QTest::newRow("de_DE, the host's comma") << de << "12500,5" << "12.500,50\u00a0$"
-                                             << "14.100,50\u00a0$" << "0,75";
+                                             << "14.100,50\u00a0$" << "0.75";
     QTest::newRow("de_DE, a point is never grouping")
-        << de << "12.500" << "12,50\u00a0$" << "1.612,50\u00a0$" << "0,75";
+        << de << "12.500" << "12,50\u00a0$" << "1.612,50\u00a0$" << "0.75";
     QTest::newRow("fr_FR") << fr << "12500.5" << "12\u202f500,50\u00a0$"
-                           << "14\u202f100,50\u00a0$" << "0,75";
+                           << "14\u202f100,50\u00a0$" << "0.75";
     QTest::newRow("no locale (C)") << QLocale::c() << "12500.5" << "12500.50$" << "14100.50$"
                                    << "0.75";
 }
@@ -344,6 +344,14 @@ void TestKestroLib::description()
              qPrintable(other));
     def.Polarization = QStringLiteral("circular");
     QVERIFY(BuildDescription(def, 0).contains(QStringLiteral(", ERROR, 12-bay")));
+
+    // The description is the same on every host: the tilt with a point
+    // under German conventions too.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    def.BeamTilt = 1.5;
+    const QString german = BuildDescription(def, quint8(market));
+    PinTestLocale();
+    QVERIFY2(german.contains(QStringLiteral(", with 1.50 beam tilt")), qPrintable(german));
 }
 
 void TestKestroLib::lookupPattern()

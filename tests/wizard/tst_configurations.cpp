@@ -471,13 +471,14 @@ void TestConfigurations::recentFileGone()
 
 void TestConfigurations::openedUnderOtherSettings_data()
 {
-    // Saved under US settings; the same tables give the same result, only
-    // written the host's way: no difference to report.
+    // Saved under US settings; the same tables give the same result, the
+    // price written the host's way, the description the same on every host:
+    // no difference to report.
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("price");
     QTest::addColumn<QString>("tiltInDescription");
-    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "28.400,00\u00a0$" << "1,00";
-    QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << "28\u202f400,00\u00a0$" << "1,00";
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "28.400,00\u00a0$" << "1.00";
+    QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << "28\u202f400,00\u00a0$" << "1.00";
     QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "$28,400.00" << "1.00";
 }
 

@@ -259,8 +259,7 @@ void TestSheet::exportTypicalRun()
     for (const QString& item :
          {QStringLiteral("QVX10M4-HSC10R-73"), QStringLiteral("Model Code QVX10M-H()R"),
           QStringLiteral("QVX-Series, Medium Power, Horizontally Polarized, 10-bay, Cardioid, "
-                         "reduced rear, with ") +
-              tilt + QStringLiteral(" beam tilt, for North American channel(s) 7, 8, 9"),
+                         "reduced rear, with 1.00 beam tilt, for North American channel(s) 7, 8, 9"),
           QStringLiteral("Beam Tilt (degrees) ") + tilt, QStringLiteral("Azimuth Pattern C10R"),
           QStringLiteral("Directivity 2.67 (4.3 dB)"),
           QStringLiteral("Reduced Rear Price ") + price, QStringLiteral("Market North America"),

@@ -175,7 +175,7 @@ void TestWizardRun::typicalRun()
     QCOMPARE(FDriver->Text("txtBeamTilt"), standardTilt);
     QCOMPARE(FDriver->Find<QLabel>("lblPrice")->text(), QStringLiteral(" Reduced Rear Price"));
     QCOMPARE(FDriver->Text("txtPrice"), standardPrice);
-    QCOMPARE(FDriver->Find<QPlainTextEdit>("memDescription")->toPlainText(), description.arg(standardTilt));
+    QCOMPARE(FDriver->Find<QPlainTextEdit>("memDescription")->toPlainText(), description.arg(QStringLiteral("0.75")));
     Shot(QStringLiteral("page5-summary"));
 
     // Raise the beam tilt by a quarter degree: 1600 more, tilt code 4.
@@ -191,7 +191,7 @@ void TestWizardRun::typicalRun()
     QCOMPARE(FDriver->Text("txtBeamTilt"), raisedTilt);
     QCOMPARE(FDriver->Text("txtPartNumber"), QStringLiteral("QVX10M4-HSC10R-73"));
     QCOMPARE(FDriver->Text("txtPrice"), raisedPrice);
-    QCOMPARE(FDriver->Find<QPlainTextEdit>("memDescription")->toPlainText(), description.arg(raisedTilt));
+    QCOMPARE(FDriver->Find<QPlainTextEdit>("memDescription")->toPlainText(), description.arg(QStringLiteral("1.00")));
     Shot(QStringLiteral("page5-raised-tilt"));
 
     // Cancel changes nothing, and the dialog remembers the last choice.
@@ -213,7 +213,7 @@ void TestWizardRun::typicalRun()
     QVERIFY(order.endsWith("\r\n"));
     QCOMPARE(QString::fromLatin1(order.mid(fixed.size()).chopped(2)).split(u'|'),
              (QStringList{QStringLiteral("1=1"), QStringLiteral("each"), QStringLiteral("QVX10M-H()R"),
-                          QStringLiteral("QVX10M4-HSC10R-73"), description.arg(raisedTilt),
+                          QStringLiteral("QVX10M4-HSC10R-73"), description.arg(QStringLiteral("1.00")),
                           QStringLiteral("28400.00")}));
 }
 
