@@ -7,7 +7,9 @@
 #include "ui/MessageBox.h"
 #include "ui/ProgramAccessibility.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
@@ -20,6 +22,8 @@ namespace {
 const QColor Navy(0, 0, 128);
 const QColor EvenRow(240, 240, 240);
 const QColor Uncarried(110, 110, 110); // the text of the lines that cannot carry the power
+// A caption's text stands 2 pixels inside its cell, which has a line at its right.
+constexpr int CaptionPadding = 5;
 
 // The reason of the line the keyboard stands on, when it cannot carry the
 // power and the grid has the focus, as a tool tip below the line.
@@ -75,9 +79,15 @@ TAntennaPage::TAntennaPage(TWizardSession& session, QWidget* parent) : TWizardPa
 
 void TAntennaPage::Build(QWidget* page)
 {
+    // The count strip above the grid, both as wide as the page.
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(4, 4, 12, 14);
+    column->setSpacing(5);
+    Body()->addLayout(column, 1);
     lblAvailableAntennas = new QLabel(page);
     lblAvailableAntennas->setObjectName(QStringLiteral("lblAvailableAntennas"));
-    lblAvailableAntennas->setGeometry(4, 4, 609, 23);
+    lblAvailableAntennas->setFixedHeight(23);
+    column->addWidget(lblAvailableAntennas);
     lblAvailableAntennas->setAlignment(Qt::AlignCenter);
     lblAvailableAntennas->setAutoFillBackground(true);
     QPalette strip = lblAvailableAntennas->palette();
@@ -91,20 +101,34 @@ void TAntennaPage::Build(QWidget* page)
 
     grdAntennas = new TImpGrid(page);
     grdAntennas->setObjectName(QStringLiteral("grdAntennas"));
-    grdAntennas->setGeometry(4, 32, 609, 303);
+    column->addWidget(grdAntennas, 1);
     grdAntennas->SetColCount(9);
     grdAntennas->SetRowCount(2);
     grdAntennas->SetDefaultRowHeight(20);
     grdAntennas->SetColSizing(true);
     grdAntennas->SetRowSelect(true);
     grdAntennas->setShowGrid(true);
+    // Each column as designed, or as wide as the longest word of its caption
+    // (the captions wrap).
+    const QStringList captions = AntennaGridHeader();
+    const QList<int> designed = AntennaGridWidths();
     QStringList widths;
-    for (int width : AntennaGridWidths())
+    int columnsWidth = 0;
+    for (qsizetype col = 0; col < designed.size(); ++col) {
+        int width = designed[col];
+        for (const QString& word : captions.value(col).split(u' ', Qt::SkipEmptyParts))
+            width = std::max(width, grdAntennas->fontMetrics().horizontalAdvance(word) + CaptionPadding);
         widths << QString::number(width);
+        columnsWidth += width;
+    }
     widths[0] = QStringLiteral("12"); // narrowed to 10 at start-up
-    grdAntennas->SetHeaderCol(AntennaGridHeader());
+    grdAntennas->SetHeaderCol(captions);
     grdAntennas->SetColWidth(widths);
     grdAntennas->Loaded();
+    // The columns side by side, with the frame and the vertical scroll bar.
+    grdAntennas->setMinimumSize(columnsWidth + 2 * grdAntennas->frameWidth()
+                                    + grdAntennas->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                                100);
     grdAntennas->SetOnDrawCell([this](QPainter* canvas, const QRect& rect, int col, int row,
                                       const TCellState& state) {
         grdAntennasDrawCell(canvas, rect, col, row, state);
@@ -112,15 +136,23 @@ void TAntennaPage::Build(QWidget* page)
 
     // Beside the navigation buttons: what the listing was made for, and on
     // request the rest of the catalogue with the reason each is left out.
+    auto* extras = new QGridLayout;
+    extras->setContentsMargins(0, 0, 0, 0);
+    extras->setHorizontalSpacing(2);
+    extras->setColumnMinimumWidth(0, 196);
+    extras->setColumnMinimumWidth(1, 236);
+    NavigationRow()->addLayout(extras);
     lblCombinedPower = new QLabel(page);
     lblCombinedPower->setObjectName(QStringLiteral("lblCombinedPower"));
-    lblCombinedPower->setGeometry(8, 361, 196, 21);
+    lblCombinedPower->setFixedHeight(21);
+    extras->addWidget(lblCombinedPower, 0, 0);
     // The grid's name follows the count above it; the combined power is the
     // figure it was made for.
-    grdAntennas->setAccessibleName(QStringLiteral("Available antennas"));
-    chkShowUncarried = new QCheckBox(QStringLiteral("Show antennas that cannot carry it"), page);
+    grdAntennas->setAccessibleName(tr("Available antennas"));
+    chkShowUncarried = new QCheckBox(tr("Show antennas that cannot carry it"), page);
     chkShowUncarried->setObjectName(QStringLiteral("chkShowUncarried"));
-    chkShowUncarried->setGeometry(206, 361, 236, 21);
+    chkShowUncarried->setFixedHeight(21);
+    extras->addWidget(chkShowUncarried, 0, 1);
     connect(chkShowUncarried, &QCheckBox::toggled, this, [this](bool show) {
         RunHandler([this, show] { FSession.chkShowUncarriedClick(show); });
         ShowSession();
@@ -258,5 +290,14 @@ void TAntennaPage::ShowUncarriedAntennas(int firstRow)
 void TAntennaPage::FitGrid()
 {
     grdAntennas->SetColWidths(0, 10);
-    grdAntennas->SetRowHeights(0, 28);
+    // Two lines of captions, or as many as the longest of them wraps to.
+    int height = 28;
+    const QStringList captions = AntennaGridHeader();
+    for (int col = 1; col < captions.size(); ++col) {
+        const QRect place(0, 0, grdAntennas->ColWidths(col) - CaptionPadding, 1000);
+        const QRect text = grdAntennas->fontMetrics().boundingRect(
+            place, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, captions[col]);
+        height = std::max(height, text.height() + 1);
+    }
+    grdAntennas->SetRowHeights(0, height);
 }

@@ -15,11 +15,13 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedLayout>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -82,9 +84,9 @@ QString NextDescription(const TRangeMessage& message)
     case TRangeColour::Blue:
         return QString();
     case TRangeColour::Red:
-        return QStringLiteral("Next is unavailable: the range is wider than 30 MHz");
+        return TChannelPage::tr("Next is unavailable: the range is wider than 30 MHz");
     default:
-        return QStringLiteral("Next is unavailable: no range has been selected");
+        return TChannelPage::tr("Next is unavailable: no range has been selected");
     }
 }
 
@@ -97,55 +99,74 @@ TChannelPage::TChannelPage(TWizardSession& session, QWidget* parent) : TWizardPa
 
 void TChannelPage::Build(QWidget* page)
 {
-    rgMarket = new QGroupBox(QStringLiteral(" Select Broadcast Market "), page);
+    // Three columns: the market and the way of choosing; the channel list or
+    // the frequency lists; the range. Each as wide as designed, or as its
+    // texts need.
+    auto* columns = new QGridLayout;
+    columns->setContentsMargins(12, 10, 13, 9);
+    columns->setHorizontalSpacing(12);
+    columns->setVerticalSpacing(0);
+    columns->setColumnMinimumWidth(0, 190);
+    columns->setColumnMinimumWidth(1, 196);
+    columns->setColumnMinimumWidth(2, 190);
+    columns->setColumnStretch(1, 1);
+    Body()->addLayout(columns, 1);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(10);
+    columns->addLayout(left, 0, 0);
+
+    rgMarket = new QGroupBox(tr(" Select Broadcast Market "), page);
     rgMarket->setObjectName(QStringLiteral("rgMarket"));
-    rgMarket->setGeometry(12, 10, 190, 96);
-    FMarketButtons = RadioGroup(rgMarket, {QStringLiteral("US (6 MHz ea.)"),
-                                           QStringLiteral("Europe (8 MHz ea.)"),
-                                           QStringLiteral("Australia (7 MHz ea.)")});
+    rgMarket->setMinimumHeight(96);
+    FMarketButtons = RadioGroup(rgMarket, {tr("US (6 MHz ea.)"), tr("Europe (8 MHz ea.)"),
+                                           tr("Australia (7 MHz ea.)")});
+    left->addWidget(rgMarket);
     connect(FMarketButtons, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (on)
             rgMarketClick(id);
     });
 
-    rgSelectionType = new QGroupBox(QStringLiteral(" Channel Selection Type "), page);
+    rgSelectionType = new QGroupBox(tr(" Channel Selection Type "), page);
     rgSelectionType->setObjectName(QStringLiteral("rgSelectionType"));
-    rgSelectionType->setGeometry(12, 116, 190, 74);
-    FSelectionTypeButtons = RadioGroup(rgSelectionType, {QStringLiteral("Choose by Channel(s)"),
-                                                         QStringLiteral("Choose by Frequency")});
+    rgSelectionType->setMinimumHeight(74);
+    FSelectionTypeButtons = RadioGroup(rgSelectionType, {tr("Choose by Channel(s)"), tr("Choose by Frequency")});
+    left->addWidget(rgSelectionType);
+    left->addStretch(1);
     connect(FSelectionTypeButtons, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (on)
             rgSelectionTypeClick(id);
     });
 
-    // The two ways of choosing stand in the same place; the chosen one is in front.
-    const QRect choiceArea(214, 10, 196, 330);
-    pnlChannels = new QGroupBox(QStringLiteral(" Select Channels "), page);
+    // The two ways of choosing stand in the same place; the chosen one is in
+    // front. The lists take the width the column has: their items are data.
+    FChoice = new QStackedLayout;
+    columns->addLayout(FChoice, 0, 1);
+    pnlChannels = new QGroupBox(tr(" Select Channels "), page);
     pnlChannels->setObjectName(QStringLiteral("pnlChannels"));
-    pnlChannels->setGeometry(choiceArea);
     auto* channelsLayout = new QVBoxLayout(pnlChannels);
     channelsLayout->setContentsMargins(8, 6, 8, 8);
     lbxChannels = new QListWidget(pnlChannels);
     MarkAsCheckList(lbxChannels); // each channel a check box, ticked or not
     lbxChannels->setObjectName(QStringLiteral("lbxChannels"));
-    lbxChannels->setAccessibleName(QStringLiteral("Select Channels"));
+    lbxChannels->setAccessibleName(tr("Select Channels"));
     lbxChannels->setItemDelegate(new TFocusFrameDelegate(lbxChannels));
+    lbxChannels->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     channelsLayout->addWidget(lbxChannels);
+    FChoice->addWidget(pnlChannels);
     connect(lbxChannels, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         AnnounceCheck(lbxChannels, item);
         lbxChannelsClickCheck(item);
     });
 
-    pnlFrequency = new QGroupBox(QStringLiteral(" Select Frequencys "), page);
+    pnlFrequency = new QGroupBox(tr(" Select Frequencys "), page);
     pnlFrequency->setObjectName(QStringLiteral("pnlFrequency"));
-    pnlFrequency->setGeometry(choiceArea);
     auto* frequencyLayout = new QVBoxLayout(pnlFrequency);
     frequencyLayout->setContentsMargins(12, 10, 12, 8);
-    auto* begLabel = new QLabel(QStringLiteral("Beginning Frequency"), pnlFrequency);
+    auto* begLabel = new QLabel(tr("Beginning Frequency"), pnlFrequency);
     cbxBegFrequency = new QComboBox(pnlFrequency);
     cbxBegFrequency->setObjectName(QStringLiteral("cbxBegFrequency"));
     begLabel->setBuddy(cbxBegFrequency);
-    auto* endLabel = new QLabel(QStringLiteral("Ending Frequency"), pnlFrequency);
+    auto* endLabel = new QLabel(tr("Ending Frequency"), pnlFrequency);
     cbxEndFrequency = new QComboBox(pnlFrequency);
     cbxEndFrequency->setObjectName(QStringLiteral("cbxEndFrequency"));
     endLabel->setBuddy(cbxEndFrequency);
@@ -154,6 +175,7 @@ void TChannelPage::Build(QWidget* page)
         // tall as the screen, whatever the style.
         list->setMaxVisibleItems(12);
         list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+        list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         connect(list, &QComboBox::activated, this, [this] { cbxFrequencyChange(); });
     }
     frequencyLayout->addWidget(begLabel);
@@ -162,12 +184,16 @@ void TChannelPage::Build(QWidget* page)
     frequencyLayout->addWidget(endLabel);
     frequencyLayout->addWidget(cbxEndFrequency);
     frequencyLayout->addStretch(1);
-    pnlFrequency->hide();
+    FChoice->addWidget(pnlFrequency);
 
+    auto* right = new QVBoxLayout;
+    right->setSpacing(0);
+    columns->addLayout(right, 0, 2);
+    right->addSpacing(6);
     MPLabel1 = new TMPLabel(page);
     MPLabel1->setObjectName(QStringLiteral("MPLabel1"));
-    MPLabel1->setText(QStringLiteral(" Max Range = 30 MHz"));
-    MPLabel1->setGeometry(422, 16, 190, 24);
+    MPLabel1->setText(tr(" Max Range = 30 MHz"));
+    MPLabel1->setFixedHeight(24);
     MPLabel1->setAutoFillBackground(true);
     QPalette grey = MPLabel1->palette();
     grey.setColor(QPalette::Window, QColor(105, 105, 105)); // white on it: 5.5:1
@@ -176,12 +202,16 @@ void TChannelPage::Build(QWidget* page)
     QFont bold = MPLabel1->font();
     bold.setBold(true);
     MPLabel1->setFont(bold);
+    right->addWidget(MPLabel1);
+    right->addSpacing(10);
 
-    // The range box: rich text the user cannot edit, on a raised panel.
+    // The range box: rich text the user cannot edit, on a raised panel, as
+    // wide as the strip above it.
     auto* panel1 = new QFrame(page);
     panel1->setObjectName(QStringLiteral("Panel1"));
     panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel1->setGeometry(422, 50, 190, 110);
+    panel1->setFixedHeight(110);
+    panel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     auto* panelLayout = new QVBoxLayout(panel1);
     panelLayout->setContentsMargins(3, 3, 3, 3);
     lblRange = new QTextEdit(panel1);
@@ -197,6 +227,8 @@ void TChannelPage::Build(QWidget* page)
     // is announced.
     lblRange->setAccessibleDescription(MPLabel1->text().trimmed());
     panelLayout->addWidget(lblRange);
+    right->addWidget(panel1);
+    right->addStretch(1);
     ShowRange(StartRangeMessage());
 }
 
@@ -232,10 +264,7 @@ void TChannelPage::ShowSession()
 
 void TChannelPage::ShowSelectionType()
 {
-    const bool byChannels = FSession.SelectionType() == 0;
-    pnlFrequency->setVisible(!byChannels);
-    pnlChannels->setVisible(byChannels);
-    (byChannels ? pnlChannels : pnlFrequency)->raise();
+    FChoice->setCurrentWidget(FSession.SelectionType() == 0 ? pnlChannels : pnlFrequency);
 }
 
 void TChannelPage::ShowChannelLists()

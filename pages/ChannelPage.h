@@ -12,6 +12,7 @@ class QComboBox;
 class QGroupBox;
 class QListWidget;
 class QListWidgetItem;
+class QStackedLayout;
 class QTextEdit;
 class TMPLabel;
 
@@ -38,6 +39,7 @@ private:
     QButtonGroup* FMarketButtons = nullptr;
     QGroupBox* rgSelectionType = nullptr;
     QButtonGroup* FSelectionTypeButtons = nullptr;
+    QStackedLayout* FChoice = nullptr; // pnlChannels or pnlFrequency in front
     QGroupBox* pnlChannels = nullptr;
     QListWidget* lbxChannels = nullptr;
     QGroupBox* pnlFrequency = nullptr;

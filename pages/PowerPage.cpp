@@ -8,7 +8,9 @@
 #include "ui/ShownText.h"
 #include "ui/rtflabel.h"
 
+#include <QBoxLayout>
 #include <QFrame>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QComboBox>
 #include <QPushButton>
@@ -27,46 +29,80 @@ TPowerPage::TPowerPage(TWizardSession& session, QWidget* parent) : TWizardPage(s
 
 void TPowerPage::Build(QWidget* page)
 {
+    // A raised panel with the instructions in a light band at its top, the
+    // grid and the note below them, indented alike.
+    constexpr int Indent = 62;
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(4, 0, 12, 16);
+    Body()->addLayout(body, 1);
     auto* panel4 = new QFrame(page);
     panel4->setObjectName(QStringLiteral("Panel4"));
     panel4->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel4->setGeometry(4, 0, 609, 333);
+    body->addWidget(panel4);
+    auto* column = new QVBoxLayout(panel4);
+    // 2 pixels from the panel's edge, inside its frame.
+    const int inside = 2 - panel4->frameWidth();
+    column->setContentsMargins(inside, inside, inside, inside);
+    column->setSpacing(0);
 
     auto* panel3 = new QFrame(panel4);
     panel3->setObjectName(QStringLiteral("Panel3"));
-    panel3->setGeometry(2, 2, 605, 63);
     panel3->setAutoFillBackground(true);
     QPalette light = panel3->palette();
     light.setColor(QPalette::Window, QColor(245, 245, 245));
     panel3->setPalette(light);
+    column->addWidget(panel3);
+    auto* band = new QHBoxLayout(panel3);
+    band->setContentsMargins(Indent, 4, 0, 5);
 
     RTFLabel1 = new TRTFLabel(panel3);
     RTFLabel1->setObjectName(QStringLiteral("RTFLabel1"));
-    RTFLabel1->setGeometry(62, 4, 353, 54);
+    RTFLabel1->setFixedSize(353, 54);
     RTFLabel1->SetTransparent(true);
     RTFLabel1->SetRichText(ProgramText(QStringLiteral("page2_instructions.rtf")));
+    band->addWidget(RTFLabel1);
+    band->addStretch(1);
+    column->addSpacing(23);
 
     grdChannels = new TEditGrid(panel4);
     grdChannels->setObjectName(QStringLiteral("grdChannels"));
-    grdChannels->setGeometry(62, 88, 492, 119);
-    grdChannels->setAccessibleName(QStringLiteral("Channel powers"));
+    grdChannels->setAccessibleName(tr("Channel powers"));
     grdChannels->SetCols(TChannelPowerGrid::Cols);
     grdChannels->SetDefaultRowHeight(20);
-    grdChannels->SetColumn(1, QStringLiteral("Channel"), 69, true, QColor(0, 0, 128), TEditGrid::ekText);
-    grdChannels->SetColumn(2, QStringLiteral("Format"), 83, false, Qt::black, TEditGrid::ekPickList,
-                           {QStringLiteral("Analog"), QStringLiteral("Digital")});
-    grdChannels->SetColumn(3, QStringLiteral("Peak Visual Power(w)"), 125, false, Qt::black,
-                           TEditGrid::ekText);
-    grdChannels->SetColumn(4, QStringLiteral("%Aural"), 63, false, Qt::black, TEditGrid::ekSpin, {}, 1);
-    grdChannels->SetColumn(5, QStringLiteral("Digital Average Power(w)"), 135, false, Qt::black,
-                           TEditGrid::ekText);
+    grdChannels->SetColumn(1, tr("Channel"), 69, true, QColor(0, 0, 128), TEditGrid::ekText);
+    // The session has the formats in English; the list shows them in the
+    // interface's language.
+    grdChannels->SetColumn(2, tr("Format"), 83, false, Qt::black, TEditGrid::ekPickList,
+                           {QStringLiteral("Analog"), QStringLiteral("Digital")}, 1,
+                           //: A channel's format
+                           {tr("Analog"),
+                            //: A channel's format
+                            tr("Digital")});
+    grdChannels->SetColumn(3, tr("Peak Visual Power(w)"), 125, false, Qt::black, TEditGrid::ekText);
+    grdChannels->SetColumn(4, tr("%Aural"), 63, false, Qt::black, TEditGrid::ekSpin, {}, 1);
+    grdChannels->SetColumn(5, tr("Digital Average Power(w)"), 135, false, Qt::black, TEditGrid::ekText);
+    // The columns and room for the frame and the vertical scroll bar: 492
+    // pixels with the designed widths.
+    grdChannels->setFixedSize(grdChannels->horizontalHeader()->length() + 17, 119);
     connect(grdChannels, &TEditGrid::CellEdit, this, &TPowerPage::grdChannelsCellEdit);
+    auto* gridRow = new QHBoxLayout;
+    gridRow->setContentsMargins(Indent - 2, 0, 0, 0);
+    gridRow->addWidget(grdChannels);
+    gridRow->addStretch(1);
+    column->addLayout(gridRow);
+    column->addSpacing(17);
 
     RTFLabel2 = new TRTFLabel(panel4);
     RTFLabel2->setObjectName(QStringLiteral("RTFLabel2"));
-    RTFLabel2->setGeometry(62, 224, 320, 17);
+    RTFLabel2->setFixedSize(320, 17);
     RTFLabel2->SetTransparent(true);
     RTFLabel2->SetRichText(ProgramText(QStringLiteral("page2_note.rtf")));
+    auto* noteRow = new QHBoxLayout;
+    noteRow->setContentsMargins(Indent - 2, 0, 0, 0);
+    noteRow->addWidget(RTFLabel2);
+    noteRow->addStretch(1);
+    column->addLayout(noteRow);
+    column->addStretch(1);
 }
 
 // Page 2 as the session has it: a row for every chosen channel.
@@ -79,7 +115,7 @@ void TPowerPage::ShowSession()
     // headers are not shown).
     QStringList channels;
     for (int r = 1; r <= rows; ++r)
-        channels << QStringLiteral("Channel %1").arg(grdChannels->Cell(1, r).toString());
+        channels << tr("Channel %1").arg(grdChannels->Cell(1, r).toString());
     grdChannels->setVerticalHeaderLabels(channels);
 }
 

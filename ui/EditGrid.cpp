@@ -23,7 +23,10 @@ constexpr int ReadOnlyRole = Qt::UserRole + 1;
 // The hatch over locked cells: dark enough to see on their grey.
 const QColor LockedHatch(80, 80, 80);
 // What assistive technology says of a locked cell.
-const QString LockedText = QStringLiteral("Locked, no input needed");
+QString LockedText()
+{
+    return TEditGrid::tr("Locked, no input needed");
+}
 
 QString ValueText(const QVariant& value)
 {
@@ -115,7 +118,10 @@ public:
         case TEditGrid::ekPickList: {
             auto* list = new QComboBox(parent);
             list->setEditable(false);
-            list->addItems(column.PickList);
+            // Shown in the interface's language, the item itself as the data.
+            for (qsizetype i = 0; i < column.PickList.size(); ++i)
+                list->addItem(i < column.PickListShown.size() ? column.PickListShown[i] : column.PickList[i],
+                              column.PickList[i]);
             list->setMaxVisibleItems(4);
             list->setFrame(false);
             connect(list, &QComboBox::activated, self,
@@ -137,7 +143,7 @@ public:
         editor->setAccessibleName(column.Heading);
         const QString rowText = ValueText(index.sibling(index.row(), 0).data(Qt::DisplayRole));
         editor->setAccessibleDescription(
-            rowText.isEmpty() ? QStringLiteral("Row %1").arg(index.row() + 1) : rowText);
+            rowText.isEmpty() ? TEditGrid::tr("Row %1").arg(index.row() + 1) : rowText);
         FGrid->FEditor = editor;
         FGrid->FEditIndex = index;
         return editor;
@@ -189,7 +195,7 @@ public:
             if (edit->text() != text)
                 edit->setText(text);
         } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
-            list->setCurrentIndex(list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+            list->setCurrentIndex(list->findData(text, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
         } else if (auto* spin = qobject_cast<TSpinEdit*>(editor)) {
             if (spin->Text() != text)
                 spin->SetText(text);
@@ -203,7 +209,7 @@ public:
         if (auto* edit = qobject_cast<QLineEdit*>(editor))
             text = edit->text();
         else if (auto* list = qobject_cast<QComboBox*>(editor))
-            text = list->currentIndex() < 0 ? QString() : list->currentText();
+            text = list->currentIndex() < 0 ? QString() : list->currentData().toString();
         else if (auto* spin = qobject_cast<TSpinEdit*>(editor))
             text = spin->Text();
         else
@@ -235,11 +241,37 @@ private:
     TEditGrid* FGrid;
 };
 
+// --- cells -----------------------------------------------------------------
+
+namespace {
+
+// A cell shows what its column shows for its value; the value stays as it
+// was put in.
+class TEditGridItem : public QTableWidgetItem
+{
+public:
+    explicit TEditGridItem(const TEditGrid* grid) : QTableWidgetItem(UserType), FGrid(grid) {}
+    QTableWidgetItem* clone() const override { return new TEditGridItem(*this); }
+    QVariant data(int role) const override
+    {
+        const QVariant value = QTableWidgetItem::data(role);
+        if (role != Qt::DisplayRole || !tableWidget())
+            return value;
+        return FGrid->ShownValue(column() + 1, value);
+    }
+
+private:
+    const TEditGrid* FGrid;
+};
+
+} // namespace
+
 // --- TEditGrid -------------------------------------------------------------
 
 TEditGrid::TEditGrid(QWidget* parent) : QTableWidget(parent), FDelegate(new TEditGridDelegate(this))
 {
     setItemDelegate(FDelegate);
+    setItemPrototype(new TEditGridItem(this));
     setSelectionMode(NoSelection);
     setEditTriggers(AllEditTriggers);
     setTabKeyNavigation(true);
@@ -279,7 +311,8 @@ QTableWidgetItem* TEditGrid::Item(int dataCol, int dataRow)
     CheckCell(dataCol, dataRow);
     QTableWidgetItem* it = item(dataRow - 1, dataCol - 1);
     if (!it) {
-        it = new QTableWidgetItem(QString());
+        it = new TEditGridItem(this);
+        it->setData(Qt::EditRole, QString());
         setItem(dataRow - 1, dataCol - 1, it);
     }
     return it;
@@ -332,7 +365,7 @@ void TEditGrid::SetCellReadOnly(int dataCol, int dataRow, TReadOnly state)
     const Qt::ItemFlags wanted = state == roOn ? flags & ~open : flags | open;
     if (wanted != flags)
         it->setFlags(wanted);
-    const QVariant said = state == roOn ? QVariant(LockedText) : QVariant();
+    const QVariant said = state == roOn ? QVariant(LockedText()) : QVariant();
     if (it->data(Qt::AccessibleDescriptionRole) != said)
         it->setData(Qt::AccessibleDescriptionRole, said);
     // A cell that has just become read-only gives up its editor.
@@ -380,9 +413,18 @@ const TEditGrid::TColumn& TEditGrid::Column(int dataCol) const
 
 void TEditGrid::SetColumn(int dataCol, const QString& heading, int width, bool readOnly,
                           const QColor& textColor, TEditorKind editor, const QStringList& pickList,
-                          int step)
+                          int step, const QStringList& pickListShown)
 {
-    SetColumn(dataCol, TColumn{heading, width, readOnly, textColor, editor, pickList, step});
+    SetColumn(dataCol, TColumn{heading, width, readOnly, textColor, editor, pickList, step, pickListShown});
+}
+
+QVariant TEditGrid::ShownValue(int dataCol, const QVariant& value) const
+{
+    const TColumn& column = Column(dataCol);
+    if (column.PickListShown.isEmpty() || !value.isValid())
+        return value;
+    const qsizetype i = column.PickList.indexOf(value.toString());
+    return i >= 0 && i < column.PickListShown.size() ? QVariant(column.PickListShown[i]) : value;
 }
 
 void TEditGrid::SetColumn(int dataCol, const TColumn& column)
@@ -393,7 +435,12 @@ void TEditGrid::SetColumn(int dataCol, const TColumn& column)
         SetCols(dataCol);
     FColumns[dataCol - 1] = column;
     setHorizontalHeaderItem(dataCol - 1, new QTableWidgetItem(column.Heading));
-    setColumnWidth(dataCol - 1, column.Width);
+    // A heading of another language may need more than the designed width:
+    // its text and the header's margins.
+    const QHeaderView* headings = horizontalHeader();
+    const int margin = headings->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, headings);
+    const int needed = headings->fontMetrics().horizontalAdvance(column.Heading) + 2 * margin;
+    setColumnWidth(dataCol - 1, std::max(column.Width, needed));
     viewport()->update();
 }
 

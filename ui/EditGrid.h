@@ -108,6 +108,10 @@ public:
         TEditorKind Editor = ekText;
         QStringList PickList; // the items of a drop-down list
         int Step = 1;         // what one arrow click of a spin editor adds
+        // What the list and the cells show for each item of PickList (in
+        // the interface's language); empty: the items themselves. The cells
+        // hold the items.
+        QStringList PickListShown;
     };
 
     explicit TEditGrid(QWidget* parent = nullptr);
@@ -132,12 +136,17 @@ public:
     void SetCellColor(int dataCol, int dataRow, const QColor& color);
 
     // Column settings; setting column n makes the grid at least n columns
-    // wide. The text colour is the palette's when invalid.
+    // wide. The text colour is the palette's when invalid. A column is as
+    // wide as its width, or as its heading needs when that is more.
     void SetColumn(int dataCol, const QString& heading, int width, bool readOnly,
                    const QColor& textColor, TEditorKind editor,
-                   const QStringList& pickList = QStringList(), int step = 1);
+                   const QStringList& pickList = QStringList(), int step = 1,
+                   const QStringList& pickListShown = QStringList());
     void SetColumn(int dataCol, const TColumn& column);
     const TColumn& Column(int dataCol) const;
+    // What a cell of the column shows for a value: the shown text of a
+    // pick list item, otherwise the value.
+    QVariant ShownValue(int dataCol, const QVariant& value) const;
 
     int DefaultRowHeight() const;
     void SetDefaultRowHeight(int height);

@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -45,6 +46,19 @@ constexpr int ClientWidth = 625;
 constexpr int ClientHeight = 448;
 constexpr int MenuHeight = 25;
 constexpr int CaptionHeight = 30;
+constexpr QSize NavigationButtonSize(75, 25);
+
+// A navigation button is 75 by 25 pixels, or as wide as its text needs with
+// the style's margins (without the least width some styles give buttons).
+void FitNavigationButton(QPushButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.features = button->autoDefault() ? QStyleOptionButton::AutoDefaultButton : QStyleOptionButton::None;
+    const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    const QSize needed = button->style()->sizeFromContents(QStyle::CT_PushButton, &option, text, button);
+    button->setFixedSize(NavigationButtonSize.expandedTo(QSize(needed.width(), 0)));
+}
 
 // The small picture at the right end of the caption strip: a mast with its
 // radiating arcs.
@@ -133,12 +147,13 @@ QWidget* FirstControl(QWidget* page)
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("QVX-Series Antenna Part Number Builder"));
+    //: The window's title; "QVX-Series" is the product's name
+    setWindowTitle(tr("QVX-Series Antenna Part Number Builder"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(ClientWidth, ClientHeight);
-    // The pages are laid out in pixels for the program's small font.
+    // The pages are laid out for the program's small font.
     setFont(ProgramFont());
     // Focus marks that show, and a highlight that white text reads on.
     UseProgramStyle();
@@ -161,16 +176,17 @@ void TfrmMain::BuildFrame()
     // The menu the keyboard (Alt) or the mouse stands on: white on navy.
     menu->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 4px 6px; background: transparent; }"
                                        "QMenuBar::item:selected { background: #000080; color: white; }"));
-    QMenu* file = menu->addMenu(QStringLiteral("&File"));
+    QMenu* file = menu->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("PopupMenu1"));
     BuildConfigurationMenu(file);
     BuildSheetMenus(menu, file);
-    QAction* exit = file->addAction(QStringLiteral("E&xit"));
+    QAction* exit = file->addAction(tr("E&xit"));
     exit->setObjectName(QStringLiteral("Exit1"));
     connect(exit, &QAction::triggered, this, &TfrmMain::Exit1Click);
-    QMenu* about = menu->addMenu(QStringLiteral("&About"));
+    //: The About menu, and its one entry that shows the About box
+    QMenu* about = menu->addMenu(tr("&About"));
     about->setObjectName(QStringLiteral("PopupMenu2"));
-    QAction* about2 = about->addAction(QStringLiteral("&About"));
+    QAction* about2 = about->addAction(tr("&About"));
     about2->setObjectName(QStringLiteral("About2"));
     connect(about2, &QAction::triggered, this, &TfrmMain::About2Click);
     setMenuBar(menu);
@@ -226,21 +242,19 @@ void TfrmMain::AddNavigationButtons(TWizardPage* page, const QString& backName, 
                                     const QString& nextCaption)
 {
     // Back at the lower right with Next to its right, below a separator line.
-    const int pageWidth = ClientWidth;
-    const int pageHeight = ClientHeight - MenuHeight - CaptionHeight;
     auto* line = new QFrame(page);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(4, pageHeight - 44, pageWidth - 8, 4);
-    auto* back = new QPushButton(QStringLiteral("<< &Back"), page);
+    line->setFixedHeight(4);
+    auto* back = new QPushButton(tr("<< &Back"), page);
     back->setObjectName(backName);
     back->setAutoDefault(true); // Enter presses the focused button
-    back->setGeometry(pageWidth - 176, pageHeight - 34, 75, 25);
+    FitNavigationButton(back);
     auto* next = new QPushButton(nextCaption, page);
     next->setObjectName(nextName);
     next->setAutoDefault(true);
-    next->setGeometry(pageWidth - 96, pageHeight - 34, 75, 25);
-    page->SetNavigationButtons(back, next);
+    FitNavigationButton(next);
+    page->SetNavigationButtons(line, back, next);
     FBackButtons.append(back);
     FNextButtons.append(next);
 }
@@ -265,22 +279,22 @@ TWizardPage* TfrmMain::BuildPage(int page)
     using P = const TPatternPictures;
     static const std::array<TPageEntry, TNavigation::PageCount> Pages = {{
         {[](S& s, P&, QWidget* w) -> TWizardPage* { return new TChannelPage(s, w); }, "btnDisabledBack",
-         "btnNextToSecondPage", "&Next >>", &TfrmMain::btnNextToSecondPageClick},
+         "btnNextToSecondPage", QT_TR_NOOP("&Next >>"), &TfrmMain::btnNextToSecondPageClick},
         {[](S& s, P&, QWidget* w) -> TWizardPage* { return new TPowerPage(s, w); }, "btnBackToFirstPage",
-         "btnNextToThirdPage", "&Next >>", &TfrmMain::btnNextToThirdPageClick},
+         "btnNextToThirdPage", QT_TR_NOOP("&Next >>"), &TfrmMain::btnNextToThirdPageClick},
         {[](S& s, P&, QWidget* w) -> TWizardPage* { return new TAntennaPage(s, w); }, "btnBackToSecondPage",
-         "btnNextToFourthPage", "&Next >>", &TfrmMain::btnNextToFourthPageClick},
+         "btnNextToFourthPage", QT_TR_NOOP("&Next >>"), &TfrmMain::btnNextToFourthPageClick},
         {[](S& s, P& p, QWidget* w) -> TWizardPage* { return new TPatternPage(s, p, w); }, "btnBackToThirdPage",
-         "btnNextToFifthPage", "&Next >>", &TfrmMain::btnNextToFifthPageClick},
+         "btnNextToFifthPage", QT_TR_NOOP("&Next >>"), &TfrmMain::btnNextToFifthPageClick},
         // Alt+I: Alt+F belongs to the File menu.
         {[](S& s, P& p, QWidget* w) -> TWizardPage* { return new TSummaryPage(s, p, w); }, "btnBackToFourthPage",
-         "btnNextToSixthPage", "F&inish", &TfrmMain::btnNextToSixthPageClick},
+         "btnNextToSixthPage", QT_TR_NOOP("F&inish"), &TfrmMain::btnNextToSixthPageClick},
     }};
     const TPageEntry& entry = Pages.at(size_t(page - 1));
     TWizardPage* sheet = entry.Make(FSession, FPictures, Wizard); // the window font from the start
     sheet->setObjectName(QStringLiteral("TabSheet%1").arg(page));
     AddNavigationButtons(sheet, QString::fromLatin1(entry.Back), QString::fromLatin1(entry.Next),
-                         QString::fromLatin1(entry.NextCaption));
+                         tr(entry.NextCaption));
     QPushButton* back = FBackButtons.last();
     QPushButton* next = FNextButtons.last();
     connect(next, &QPushButton::clicked, this, entry.NextClick);
@@ -317,6 +331,17 @@ void TfrmMain::SyncNavigation()
     }
     UpdateConfigurationActions();
     UpdateSheetActions();
+    FitSize();
+}
+
+// The window keeps its size unless the texts of the interface's language
+// need more room than it has: it then grows to its layout's least size, and
+// never shrinks again.
+void TfrmMain::FitSize()
+{
+    const QSize wanted = size().expandedTo(minimumSizeHint());
+    if (wanted != size() || minimumSize() != maximumSize())
+        setFixedSize(wanted);
 }
 
 void TfrmMain::FormCreate()
@@ -366,9 +391,10 @@ bool TfrmMain::FormClose()
         } catch (const Exception& e) {
             const auto answer = TMessageBox::Ask(
                 QMessageBox::Critical, QStringLiteral("QVX-Series PNB"),
-                ErrorBoxText(e.Message())
-                    + QStringLiteral("\n\nThe order file for the quoting program was not written. "
-                                     "Retry, or close without it?"),
+                //: %1 is the error, as the other error boxes tell it
+                tr("%1\n\nThe order file for the quoting program was not written. "
+                   "Retry, or close without it?")
+                    .arg(ErrorBoxText(e.Message())),
                 QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Retry);
             if (answer == QMessageBox::Retry)
                 continue;

@@ -72,6 +72,7 @@ private:
     void AddNavigationButtons(TWizardPage* page, const QString& backName, const QString& nextName,
                               const QString& nextCaption);
     void SyncNavigation();
+    void FitSize();
     // Every page as the session has it (after a configuration was opened).
     void ShowSession();
     void Exit1Click();

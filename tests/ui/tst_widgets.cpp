@@ -166,6 +166,9 @@ private slots:
     void editGridTyping();
     void editGridTabOrder();
     void editGridPickList();
+    void editGridPickListInAnotherLanguage();
+    void editGridColumnAsWideAsItsHeading_data();
+    void editGridColumnAsWideAsItsHeading();
     void editGridSpin_data();
     void editGridSpin();
     void editGridSpinTypingAndKeys();
@@ -1116,6 +1119,83 @@ void TestWidgets::editGridPickList()
     QCOMPARE(edits.count(), 2);
     QTest::keyClick(list, Qt::Key_Up); // already the first item: no change
     QCOMPARE(edits.count(), 2);
+}
+
+// The list and the cells show the items in the interface's language; the
+// cells hold the items as the program put them (English), whatever is shown.
+void TestWidgets::editGridPickListInAnotherLanguage()
+{
+    TEditGrid grid;
+    grid.SetColumn(1, "Channel", 69, true, Navy, TEditGrid::ekText);
+    grid.SetColumn(2, "Format", 83, false, Black, TEditGrid::ekPickList, {"Analog", "Digital"}, 1,
+                   {"analogique", "numérique"});
+    grid.SetRows(3);
+    grid.SetCell(2, 1, "Digital");
+    grid.SetCell(2, 2, "Other"); // not an item: shown as it is
+    grid.resize(300, 119);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QSignalSpy edits(&grid, &TEditGrid::CellEdit);
+
+    QCOMPARE(grid.item(0, 1)->text(), QStringLiteral("numérique"));
+    QCOMPARE(grid.Cell(2, 1).toString(), QString("Digital"));
+    QCOMPARE(grid.item(1, 1)->text(), QString("Other"));
+
+    ClickCell(grid, 2, 1);
+    auto* list = qobject_cast<QComboBox*>(grid.ActiveEditor());
+    QVERIFY(list);
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->itemText(i);
+    QCOMPARE(items, (QStringList{"analogique", "numérique"}));
+    QCOMPARE(list->currentIndex(), 1);
+    QAbstractItemView* popup = list->view();
+    QTRY_VERIFY(popup->isVisible());
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {},
+                      popup->visualRect(popup->model()->index(0, 0)).center());
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(edits.count(), 1);
+    QCOMPARE(grid.Cell(2, 1).toString(), QString("Analog"));
+    QCOMPARE(grid.item(0, 1)->text(), QString("analogique"));
+
+    // An empty cell chooses nothing; the first choice hands on the item.
+    ClickCell(grid, 2, 3);
+    list = qobject_cast<QComboBox*>(grid.ActiveEditor());
+    QVERIFY(list);
+    QCOMPARE(list->currentIndex(), -1);
+    QTRY_VERIFY(list->view()->isVisible());
+    QTest::keyClick(list->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!list->view()->isVisible());
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(grid.Cell(2, 3).toString(), QString("Analog"));
+    QCOMPARE(edits.count(), 2);
+}
+
+void TestWidgets::editGridColumnAsWideAsItsHeading_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<bool>("wider");
+
+    QTest::newRow("short heading") << "Nr" << false;
+    QTest::newRow("heading of another language") << "Durchschnittliche digitale Leistung (W)" << true;
+}
+
+// A column keeps its width unless its heading needs more.
+void TestWidgets::editGridColumnAsWideAsItsHeading()
+{
+    QFETCH(QString, heading);
+    QFETCH(bool, wider);
+    TEditGrid grid;
+    grid.SetColumn(1, heading, 40, false, Black, TEditGrid::ekText);
+    const int width = grid.columnWidth(0);
+    if (!wider) {
+        QCOMPARE(width, 40);
+        return;
+    }
+    const QHeaderView* header = grid.horizontalHeader();
+    QVERIFY2(width >= header->fontMetrics().horizontalAdvance(heading) + 2,
+             qPrintable(QString::number(width)));
 }
 
 void TestWidgets::editGridSpin_data()
