@@ -114,6 +114,7 @@ void TPatternPage::Build(QWidget* page)
     int fieldRow = 0;
     const auto field = [&](const QString& caption, const QString& name) {
         auto* label = new QLabel(caption, page);
+        label->setContentsMargins(0, 0, 4, 0); // the least room before the field
         auto* edit = new QLineEdit(page);
         edit->setObjectName(name);
         edit->setReadOnly(true);

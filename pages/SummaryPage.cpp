@@ -33,6 +33,8 @@ const QColor Navy(0, 0, 128);
 // Below the beam tilt note: room for the navigation row (44 pixels) and a
 // gap above it.
 constexpr int BottomMargin = 61;
+// The least room between a caption's text and its field.
+constexpr int CaptionGap = 4;
 
 QLabel* Heading(const QString& text, QWidget* parent, const QSize& least)
 {
@@ -62,6 +64,7 @@ QLineEdit* Field(const QString& caption, const QString& name, QWidget* parent, Q
                  int column)
 {
     auto* label = new QLabel(caption, parent);
+    label->setContentsMargins(0, 0, CaptionGap, 0);
     QLineEdit* edit = ReadOnlyEdit(name, parent);
     label->setBuddy(edit);
     grid->addWidget(label, row, column);
@@ -140,6 +143,7 @@ void TSummaryPage::Build(QWidget* page)
         left->setRowMinimumHeight(row, gap);
 
     QLabel* partNumberLabel = Heading(tr("QVX Part Number"), page, QSize(0, 21));
+    partNumberLabel->setContentsMargins(0, 0, CaptionGap, 0);
     left->addWidget(partNumberLabel, 0, 1);
     txtPartNumber = ReadOnlyEdit(QStringLiteral("txtPartNumber"), page);
     left->addWidget(txtPartNumber, 0, 2);
@@ -152,6 +156,7 @@ void TSummaryPage::Build(QWidget* page)
     left->addWidget(Heading(tr("Specifications"), page, QSize(150, 18)), 4, 1, 1, 2, Qt::AlignLeft);
     // Alt+T takes the focus to the field's "..." button (Enter opens the dialog).
     auto* tiltLabel = new QLabel(tr("Beam &Tilt"), page);
+    tiltLabel->setContentsMargins(0, 0, CaptionGap, 0);
     left->addWidget(tiltLabel, 6, 1);
     txtBeamTilt = new TButtonEdit(page);
     txtBeamTilt->setObjectName(QStringLiteral("txtBeamTilt"));
@@ -175,6 +180,7 @@ void TSummaryPage::Build(QWidget* page)
     left->addWidget(txtPrice, 14, 2);
     lblPrice = new QLabel(tr(" List Price"), page);
     lblPrice->setObjectName(QStringLiteral("lblPrice"));
+    lblPrice->setContentsMargins(0, 0, CaptionGap, 0);
     lblPrice->setBuddy(txtPrice);
     // The session names the price later: the caption keeps room for either
     // of its names, so that the column does not change under the user.

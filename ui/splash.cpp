@@ -61,7 +61,8 @@ void FitButton(QPushButton* button)
     const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
     const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
     const QString caption = QString(button->text()).remove(u'&');
-    button->setFixedSize(qMax(75, button->fontMetrics().horizontalAdvance(caption) + 2 * (margin + frame)), 25);
+    const int needed = button->fontMetrics().horizontalAdvance(caption) + 2 * (margin + frame);
+    button->setFixedSize(qMax(75, needed), 25);
 }
 } // namespace
 
