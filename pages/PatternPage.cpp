@@ -12,7 +12,10 @@
 #include "ui/ProgramAccessibility.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +26,8 @@ namespace {
 
 const QColor Navy(0, 0, 128);
 constexpr int PictureSize = 125;
+// Below the list: room for the navigation row (44 pixels) and a gap above it.
+constexpr int BottomMargin = 55;
 
 QLabel* NavyLabel(const QString& text, QWidget* parent, bool bold)
 {
@@ -46,7 +51,7 @@ QString PatternSpokenDescription(const TPatternInfo& info)
     if (!info.Description.isEmpty())
         parts << info.Description;
     if (!info.Directivity.isEmpty())
-        parts << QStringLiteral("directivity %1").arg(info.Directivity);
+        parts << QCoreApplication::translate("TPatternPage", "directivity %1").arg(info.Directivity);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -61,9 +66,15 @@ TPatternPage::TPatternPage(TWizardSession& session, const TPatternPictures& pict
 
 void TPatternPage::Build(QWidget* page)
 {
+    // Laid out for the English texts as in the 625 x 448 window; a longer
+    // caption widens its column and the page asks for the room.
+    auto* row = new QHBoxLayout(page);
+    row->setContentsMargins(8, 8, 13, BottomMargin);
+    row->setSpacing(12);
+
     lvPatterns = new QListWidget(page);
     lvPatterns->setObjectName(QStringLiteral("lvPatterns"));
-    lvPatterns->setGeometry(8, 8, 330, 330);
+    lvPatterns->setMinimumSize(330, 330);
     lvPatterns->setViewMode(QListView::IconMode);
     lvPatterns->setIconSize(QSize(PictureSize, PictureSize));
     lvPatterns->setMovement(QListView::Static);
@@ -72,38 +83,64 @@ void TPatternPage::Build(QWidget* page)
     lvPatterns->setSpacing(6);
     lvPatterns->setSelectionMode(QAbstractItemView::SingleSelection);
     lvPatterns->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvPatterns->setAccessibleName(QStringLiteral("Azimuth Patterns"));
+    lvPatterns->setAccessibleName(tr("Azimuth Patterns"));
     lvPatterns->setItemDelegate(new TFocusFrameDelegate(lvPatterns));
     connect(lvPatterns, &QListWidget::itemSelectionChanged, this, &TPatternPage::lvPatternsSelectItem);
+    row->addWidget(lvPatterns, 1);
 
-    const int left = 350;
-    const int width = 262;
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    row->addLayout(column);
+
     lblAvailablePatterns = NavyLabel(QString(), page, true);
     lblAvailablePatterns->setObjectName(QStringLiteral("lblAvailablePatterns"));
-    lblAvailablePatterns->setGeometry(left, 8, width, 18);
+    lblAvailablePatterns->setMinimumHeight(18);
+    lblAvailablePatterns->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The count changes with the antenna: it wraps within the column rather
+    // than widening the page.
+    lblAvailablePatterns->setWordWrap(true);
+    lblAvailablePatterns->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     MarkAsStatus(lblAvailablePatterns); // the count, announced as it changes
+    column->addWidget(lblAvailablePatterns);
+    column->addSpacing(8);
 
-    const auto field = [&](const QString& caption, const QString& name, int top) {
+    auto* fields = new QGridLayout;
+    fields->setHorizontalSpacing(0);
+    fields->setVerticalSpacing(5);
+    fields->setColumnMinimumWidth(0, 90);
+    fields->setColumnMinimumWidth(1, 172);
+    fields->setColumnStretch(1, 1);
+    column->addLayout(fields);
+    int fieldRow = 0;
+    const auto field = [&](const QString& caption, const QString& name) {
         auto* label = new QLabel(caption, page);
-        label->setGeometry(left, top, 90, 21);
+        label->setContentsMargins(0, 0, 4, 0); // the least room before the field
         auto* edit = new QLineEdit(page);
         edit->setObjectName(name);
         edit->setReadOnly(true);
-        edit->setGeometry(left + 90, top, width - 90, 21);
+        edit->setFixedHeight(21);
         label->setBuddy(edit);
+        fields->addWidget(label, fieldRow, 0);
+        fields->addWidget(edit, fieldRow, 1);
+        ++fieldRow;
         return edit;
     };
-    txtPatternName = field(QStringLiteral("Pattern Name"), QStringLiteral("txtPatternName"), 34);
-    txtDirectivity = field(QStringLiteral("Directivity"), QStringLiteral("txtDirectivity"), 60);
-    txtDescription = field(QStringLiteral("Description"), QStringLiteral("txtDescription"), 86);
+    txtPatternName = field(tr("Pattern Name"), QStringLiteral("txtPatternName"));
+    txtDirectivity = field(tr("Directivity"), QStringLiteral("txtDirectivity"));
+    txtDescription = field(tr("Description"), QStringLiteral("txtDescription"));
+    column->addSpacing(9);
 
     auto* line = new QFrame(page);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(left, 116, width, 4);
+    line->setFixedHeight(4);
+    column->addWidget(line);
+    column->addSpacing(6);
 
-    auto* heading = NavyLabel(QStringLiteral("Azimuth Pattern"), page, true);
-    heading->setGeometry(left, 126, width, 18);
+    auto* heading = NavyLabel(tr("Azimuth Pattern"), page, true);
+    heading->setMinimumHeight(18);
+    column->addWidget(heading);
+    column->addSpacing(4);
     auto* panel = new QFrame(page);
     panel->setObjectName(QStringLiteral("pnlSelected"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -111,12 +148,14 @@ void TPatternPage::Build(QWidget* page)
     QPalette white = panel->palette();
     white.setColor(QPalette::Window, Qt::white);
     panel->setPalette(white);
-    panel->setGeometry(left + (width - 135) / 2, 148, 135, 135);
+    panel->setFixedSize(PictureSize + 10, PictureSize + 10); // the picture and a 5 pixel border
+    column->addWidget(panel, 0, Qt::AlignHCenter);
+    column->addStretch(1);
     imgSelected = new QLabel(panel);
     imgSelected->setObjectName(QStringLiteral("imgSelected"));
     imgSelected->setGeometry(5, 5, PictureSize, PictureSize);
     imgSelected->setAlignment(Qt::AlignCenter);
-    imgSelected->setAccessibleName(QStringLiteral("Azimuth Pattern"));
+    imgSelected->setAccessibleName(tr("Azimuth Pattern"));
 }
 
 // Page 4 as the session has it: the patterns allowed for the antenna, the
@@ -162,7 +201,7 @@ void TPatternPage::ShowPatternDetails()
         return;
     }
     imgSelected->setPixmap(FPictures.Picture(info.Name));
-    imgSelected->setAccessibleDescription(QStringLiteral("Picture of the pattern %1").arg(info.Name));
+    imgSelected->setAccessibleDescription(tr("Picture of the pattern %1").arg(info.Name));
 }
 
 void TPatternPage::lvPatternsSelectItem()

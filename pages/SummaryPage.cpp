@@ -13,17 +13,30 @@
 #include "ui/rtflabel.h"
 
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <QtMath>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 
 const QColor Navy(0, 0, 128);
 
-QLabel* Heading(const QString& text, QWidget* parent, const QRect& place)
+// Below the beam tilt note: room for the navigation row (44 pixels) and a
+// gap above it.
+constexpr int BottomMargin = 61;
+// The least room between a caption's text and its field.
+constexpr int CaptionGap = 4;
+
+QLabel* Heading(const QString& text, QWidget* parent, const QSize& least)
 {
     auto* label = new QLabel(text, parent);
     QPalette palette = label->palette();
@@ -32,33 +45,65 @@ QLabel* Heading(const QString& text, QWidget* parent, const QRect& place)
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
-    label->setGeometry(place);
+    label->setMinimumSize(least);
     return label;
 }
 
-QLineEdit* Field(const QString& caption, const QString& name, QWidget* parent, int left, int top,
-                 int captionWidth, int width)
+QLineEdit* ReadOnlyEdit(const QString& name, QWidget* parent)
 {
-    auto* label = new QLabel(caption, parent);
-    label->setGeometry(left, top, captionWidth, 21);
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->setReadOnly(true);
-    edit->setGeometry(left + captionWidth, top, width, 21);
+    edit->setFixedHeight(21);
+    return edit;
+}
+
+// A caption and its field in a row of the grid: the caption in column
+// `column`, the field in the next one.
+QLineEdit* Field(const QString& caption, const QString& name, QWidget* parent, QGridLayout* grid, int row,
+                 int column)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setContentsMargins(0, 0, CaptionGap, 0);
+    QLineEdit* edit = ReadOnlyEdit(name, parent);
     label->setBuddy(edit);
+    grid->addWidget(label, row, column);
+    grid->addWidget(edit, row, column + 1);
     return edit;
 }
 
 // The mark of the beam tilt note; name: what assistive technology reads
 // instead of a bare "*".
-QLabel* Asterisk(QWidget* parent, const QPoint& at, const QString& name)
+QLabel* Asterisk(QWidget* parent, const QString& name, int width = 12)
 {
-    auto* star = Heading(QStringLiteral("*"), parent, QRect(at, QSize(12, 20)));
+    auto* star = Heading(QStringLiteral("*"), parent, QSize(0, 0));
     star->setAccessibleName(name);
     QFont font = star->font();
     font.setPointSize(14);
     star->setFont(font);
+    star->setFixedSize(width, 20);
     return star;
+}
+
+// A horizontal line between the groups.
+QFrame* Line(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setFixedHeight(4);
+    return line;
+}
+
+// The height the note's text needs at the given width, one pixel of margin
+// above it included, as the label paints it.
+int NoteHeight(const QByteArray& rtf, int width)
+{
+    QTextDocument doc;
+    doc.setDocumentMargin(0);
+    ReadRtf(rtf, doc);
+    doc.setTextWidth(width - 1);
+    return qCeil(doc.size().height()) + 1;
 }
 
 } // namespace
@@ -71,72 +116,114 @@ TSummaryPage::TSummaryPage(TWizardSession& session, const TPatternPictures& pict
 
 void TSummaryPage::Build(QWidget* page)
 {
-    // Left column: part number, specifications, description.
-    QLabel* partNumberLabel = Heading(QStringLiteral("QVX Part Number"), page, QRect(10, 8, 110, 21));
-    txtPartNumber = new QLineEdit(page);
-    txtPartNumber->setObjectName(QStringLiteral("txtPartNumber"));
-    txtPartNumber->setReadOnly(true);
-    txtPartNumber->setGeometry(122, 8, 198, 21);
+    // Laid out for the English texts as in the 625 x 448 window; a longer
+    // caption widens its column and the page asks for the room.
+    auto* root = new QVBoxLayout(page);
+    root->setContentsMargins(4, 8, 15, BottomMargin);
+    root->setSpacing(0);
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(0);
+    root->addLayout(columns);
+
+    // Left column: part number, specifications, description. Its grid rows
+    // alternate with empty rows that are the gaps between them. Column 0 is
+    // the few pixels by which the price's caption (which starts with a
+    // space) stands left of the others.
+    auto* left = new QGridLayout;
+    left->setContentsMargins(2, 0, 0, 0);
+    left->setSpacing(0);
+    left->setColumnMinimumWidth(0, 4);
+    left->setColumnMinimumWidth(1, 112);
+    left->setColumnMinimumWidth(2, 198);
+    left->setColumnStretch(2, 1);
+    columns->addLayout(left);
+    const std::pair<int, int> gaps[] = {{1, 5}, {3, 2}, {5, 4},  {7, 4},  {9, 4},
+                                        {11, 4}, {13, 4}, {15, 7}, {17, 2}, {19, 2}};
+    for (const auto& [row, gap] : gaps)
+        left->setRowMinimumHeight(row, gap);
+
+    QLabel* partNumberLabel = Heading(tr("QVX Part Number"), page, QSize(0, 21));
+    partNumberLabel->setContentsMargins(0, 0, CaptionGap, 0);
+    left->addWidget(partNumberLabel, 0, 1);
+    txtPartNumber = ReadOnlyEdit(QStringLiteral("txtPartNumber"), page);
+    left->addWidget(txtPartNumber, 0, 2);
     partNumberLabel->setBuddy(txtPartNumber);
     QFont bold = txtPartNumber->font();
     bold.setBold(true);
     txtPartNumber->setFont(bold);
-    auto* line1 = new QFrame(page);
-    line1->setFrameShape(QFrame::HLine);
-    line1->setFrameShadow(QFrame::Sunken);
-    line1->setGeometry(10, 34, 310, 4);
+    left->addWidget(Line(page), 2, 1, 1, 2);
 
-    Heading(QStringLiteral("Specifications"), page, QRect(10, 40, 150, 18));
-    const int captionWidth = 112;
-    const int fieldWidth = 198;
+    left->addWidget(Heading(tr("Specifications"), page, QSize(150, 18)), 4, 1, 1, 2, Qt::AlignLeft);
     // Alt+T takes the focus to the field's "..." button (Enter opens the dialog).
-    auto* tiltLabel = new QLabel(QStringLiteral("Beam &Tilt"), page);
-    tiltLabel->setGeometry(10, 62, captionWidth, 21);
+    auto* tiltLabel = new QLabel(tr("Beam &Tilt"), page);
+    tiltLabel->setContentsMargins(0, 0, CaptionGap, 0);
+    left->addWidget(tiltLabel, 6, 1);
     txtBeamTilt = new TButtonEdit(page);
     txtBeamTilt->setObjectName(QStringLiteral("txtBeamTilt"));
-    txtBeamTilt->setGeometry(10 + captionWidth, 62, fieldWidth - 14, 21);
+    txtBeamTilt->setFixedHeight(21);
     tiltLabel->setBuddy(txtBeamTilt->Button());
-    txtBeamTilt->setAccessibleName(QStringLiteral("Beam Tilt"));
-    txtBeamTilt->Button()->setAccessibleName(QStringLiteral("Change Beam Tilt"));
+    txtBeamTilt->setAccessibleName(tr("Beam Tilt"));
+    txtBeamTilt->Button()->setAccessibleName(tr("Change Beam Tilt"));
     connect(txtBeamTilt, &TButtonEdit::ButtonClick, this, &TSummaryPage::btnChangeBeamTiltClick);
-    Asterisk(page, QPoint(10 + captionWidth + fieldWidth - 11, 62), QStringLiteral("See the beam tilt note below"));
-    txtSeries = Field(QStringLiteral("Series"), QStringLiteral("txtSeries"), page, 10, 87, captionWidth,
-                      fieldWidth);
-    txtPowerHandling = Field(QStringLiteral("Power Handling "), QStringLiteral("txtPowerHandling"), page,
-                             10, 112, captionWidth, fieldWidth);
-    txtPolarization = Field(QStringLiteral("Polarization"), QStringLiteral("txtPolarization"), page, 10,
-                            137, captionWidth, fieldWidth);
+    auto* tiltRow = new QHBoxLayout;
+    tiltRow->setSpacing(3);
+    tiltRow->addWidget(txtBeamTilt, 1);
+    // 11 pixels (the glyph's own width) leaves the field the column's width
+    // less 14.
+    tiltRow->addWidget(Asterisk(page, tr("See the beam tilt note below"), 11));
+    left->addLayout(tiltRow, 6, 2);
+    txtSeries = Field(tr("Series"), QStringLiteral("txtSeries"), page, left, 8, 1);
+    txtPowerHandling = Field(tr("Power Handling "), QStringLiteral("txtPowerHandling"), page, left, 10, 1);
+    txtPolarization = Field(tr("Polarization"), QStringLiteral("txtPolarization"), page, left, 12, 1);
     // Its caption is lblPrice, which names it (list or reduced rear price).
-    txtPrice = new QLineEdit(page);
-    txtPrice->setObjectName(QStringLiteral("txtPrice"));
-    txtPrice->setReadOnly(true);
-    txtPrice->setGeometry(10 + captionWidth, 162, fieldWidth, 21);
-    lblPrice = new QLabel(QStringLiteral(" List Price"), page);
+    txtPrice = ReadOnlyEdit(QStringLiteral("txtPrice"), page);
+    left->addWidget(txtPrice, 14, 2);
+    lblPrice = new QLabel(tr(" List Price"), page);
     lblPrice->setObjectName(QStringLiteral("lblPrice"));
-    lblPrice->setGeometry(6, 162, captionWidth + 4, 21);
+    lblPrice->setContentsMargins(0, 0, CaptionGap, 0);
     lblPrice->setBuddy(txtPrice);
+    // The session names the price later: the caption keeps room for either
+    // of its names, so that the column does not change under the user.
+    int priceWidth = lblPrice->sizeHint().width();
+    for (const QString& pattern : {QString(), QStringLiteral("R")}) {
+        TAntennaDefinition def;
+        def.Pattern.Name = pattern;
+        lblPrice->setText(PriceLabelFor(def));
+        priceWidth = qMax(priceWidth, lblPrice->sizeHint().width());
+    }
+    lblPrice->setText(tr(" List Price"));
+    lblPrice->setMinimumWidth(priceWidth);
+    left->addWidget(lblPrice, 14, 0, 1, 2);
 
-
-    auto* line2 = new QFrame(page);
-    line2->setFrameShape(QFrame::HLine);
-    line2->setFrameShadow(QFrame::Sunken);
-    line2->setGeometry(10, 190, 310, 4);
-    QLabel* descriptionLabel = Heading(QStringLiteral("Description"), page, QRect(10, 196, 150, 18));
+    left->addWidget(Line(page), 16, 1, 1, 2);
+    QLabel* descriptionLabel = Heading(tr("Description"), page, QSize(150, 18));
+    left->addWidget(descriptionLabel, 18, 1, 1, 2, Qt::AlignLeft);
     memDescription = new QPlainTextEdit(page);
     descriptionLabel->setBuddy(memDescription);
     memDescription->setObjectName(QStringLiteral("memDescription"));
     memDescription->setReadOnly(true);
-    memDescription->setGeometry(10, 216, 310, 76);
+    memDescription->setFixedHeight(76);
+    left->addWidget(memDescription, 20, 1, 1, 2);
 
     // Right column: the chosen pattern.
-    const int right = 336;
-    Heading(QStringLiteral("Azimuth Pattern"), page, QRect(right, 8, 200, 21));
-    txtPatternName2 = Field(QStringLiteral("Pattern Name"), QStringLiteral("txtPatternName2"), page, right,
-                            34, 84, 190);
-    txtDirectivity2 = Field(QStringLiteral("Directivity"), QStringLiteral("txtDirectivity2"), page, right,
-                            59, 84, 190);
-    txtDescription2 = Field(QStringLiteral("Description"), QStringLiteral("txtDescription2"), page, right,
-                            84, 84, 190);
+    columns->addSpacing(16);
+    auto* right = new QVBoxLayout;
+    right->setSpacing(0);
+    columns->addLayout(right);
+    columns->addStretch(1);
+    right->addWidget(Heading(tr("Azimuth Pattern"), page, QSize(200, 21)), 0, Qt::AlignLeft);
+    right->addSpacing(5);
+    auto* pattern = new QGridLayout;
+    pattern->setHorizontalSpacing(0);
+    pattern->setVerticalSpacing(4);
+    pattern->setColumnMinimumWidth(0, 84);
+    pattern->setColumnMinimumWidth(1, 190);
+    pattern->setColumnStretch(1, 1);
+    right->addLayout(pattern);
+    txtPatternName2 = Field(tr("Pattern Name"), QStringLiteral("txtPatternName2"), page, pattern, 0, 0);
+    txtDirectivity2 = Field(tr("Directivity"), QStringLiteral("txtDirectivity2"), page, pattern, 1, 0);
+    txtDescription2 = Field(tr("Description"), QStringLiteral("txtDescription2"), page, pattern, 2, 0);
+    right->addSpacing(11);
     auto* panel = new QFrame(page);
     panel->setObjectName(QStringLiteral("pnlAzimuthPattern"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -144,20 +231,38 @@ void TSummaryPage::Build(QWidget* page)
     QPalette white = panel->palette();
     white.setColor(QPalette::Window, Qt::white);
     panel->setPalette(white);
-    panel->setGeometry(right + (274 - 135) / 2, 116, 135, 135);
+    panel->setFixedSize(135, 135); // the picture and a 5 pixel border
+    right->addWidget(panel, 0, Qt::AlignHCenter);
+    right->addStretch(1);
     imgAzimuthPattern = new QLabel(panel);
     imgAzimuthPattern->setObjectName(QStringLiteral("imgAzimuthPattern"));
     imgAzimuthPattern->setGeometry(5, 5, 125, 125);
     imgAzimuthPattern->setAlignment(Qt::AlignCenter);
-    imgAzimuthPattern->setAccessibleName(QStringLiteral("Azimuth Pattern"));
+    imgAzimuthPattern->setAccessibleName(tr("Azimuth Pattern"));
 
-    // The beam tilt note at the bottom left.
-    Asterisk(page, QPoint(4, 300), QStringLiteral("Beam tilt note"));
+    // The beam tilt note at the bottom left, its mark two pixels lower.
+    root->addSpacing(6);
+    auto* note = new QHBoxLayout;
+    note->setSpacing(0);
+    root->addLayout(note);
+    root->addStretch(1);
+    auto* mark = new QVBoxLayout;
+    mark->setSpacing(0);
+    mark->addSpacing(2);
+    mark->addWidget(Asterisk(page, tr("Beam tilt note")));
+    mark->addStretch(1);
+    note->addLayout(mark);
     RTFLabel3 = new TRTFLabel(page);
     RTFLabel3->setObjectName(QStringLiteral("RTFLabel3"));
-    RTFLabel3->setGeometry(16, 298, 420, 34);
     RTFLabel3->SetTransparent(true);
-    RTFLabel3->SetRichText(BeamTiltNoteRtf(ProgramText(QStringLiteral("page5_note.rtf"))));
+    const QByteArray rtf = BeamTiltNoteRtf(ProgramText(QStringLiteral("page5_note.rtf")));
+    RTFLabel3->SetRichText(rtf);
+    // Two lines in English; a longer text gets the lines it needs.
+    constexpr int NoteWidth = 420;
+    RTFLabel3->setMinimumWidth(NoteWidth);
+    RTFLabel3->setFixedHeight(qMax(34, NoteHeight(rtf, NoteWidth)));
+    note->addWidget(RTFLabel3);
+    note->addStretch(1);
 }
 
 // Page 5 as the session has it: every text from the one function that also
@@ -171,7 +276,7 @@ void TSummaryPage::ShowSession()
     txtPowerHandling->setText(texts.PowerHandling);
     txtPartNumber->setText(texts.PartNumber);
     txtPrice->setText(texts.Price);
-    lblPrice->setText(FSession.SummaryShown() ? texts.PriceLabel : QStringLiteral(" List Price"));
+    lblPrice->setText(FSession.SummaryShown() ? texts.PriceLabel : tr(" List Price"));
     txtDirectivity2->setText(texts.Directivity);
     txtDescription2->setText(texts.PatternDescription);
     txtPatternName2->setText(texts.PatternName);

@@ -88,8 +88,9 @@ TButtonEdit::TButtonEdit(QWidget* parent)
     FButton2->hide();
     // The button is a control of its own in the Tab order, after the edit.
     FButton->setFocusPolicy(Qt::TabFocus);
-    FButton->setAccessibleName(QStringLiteral("..."));
-    FButton->setAccessibleDescription(QStringLiteral("F4 or Alt+Down in the field"));
+    //: What a screen reader says of the button with the ellipsis.
+    FButton->setAccessibleName(tr("..."));
+    FButton->setAccessibleDescription(tr("F4 or Alt+Down in the field"));
     connect(FButton, &QToolButton::clicked, this, &TButtonEdit::ButtonClick);
 
     setAcceptDrops(false);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,12 +26,23 @@ QLabel* NavyLabel(const QString& text, QWidget* buddy, QWidget* parent)
     label->setBuddy(buddy);
     return label;
 }
+
+// The standard width of a button, 75 pixels, or what a longer caption needs.
+void FitButton(QPushButton* button)
+{
+    const QStyle* style = button->style();
+    const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+    const QString caption = QString(button->text()).remove(u'&');
+    const int needed = button->fontMetrics().horizontalAdvance(caption) + 2 * (margin + frame);
+    button->setFixedSize(qMax(75, needed), 25);
+}
 } // namespace
 
 TfrmBeamTilt::TfrmBeamTilt(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmBeamTilt"));
-    setWindowTitle(QStringLiteral("Change Beam Tilt"));
+    setWindowTitle(tr("Change Beam Tilt"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // A window of its own does not take the main window's font: it is set.
     setFont(ProgramFont());
@@ -57,14 +69,14 @@ TfrmBeamTilt::TfrmBeamTilt(QWidget* parent) : QDialog(parent)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
-    auto* btnOK = new QPushButton(QStringLiteral("&OK"), this);
+    auto* btnOK = new QPushButton(tr("&OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    btnOK->setFixedSize(75, 25);
+    FitButton(btnOK);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    auto* btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    auto* btnCancel = new QPushButton(tr("&Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setFixedSize(75, 25);
+    FitButton(btnCancel);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
@@ -75,10 +87,10 @@ TfrmBeamTilt::TfrmBeamTilt(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 10);
     layout->setSpacing(4);
-    layout->addWidget(NavyLabel(QStringLiteral("Default Beam Tilt"), txtCurrentBeamTilt, this));
+    layout->addWidget(NavyLabel(tr("Default Beam Tilt"), txtCurrentBeamTilt, this));
     layout->addWidget(txtCurrentBeamTilt);
     layout->addSpacing(6);
-    layout->addWidget(NavyLabel(QStringLiteral("Select New Beam Tilt"), cbxNewBeamTilt, this));
+    layout->addWidget(NavyLabel(tr("Select New Beam Tilt"), cbxNewBeamTilt, this));
     layout->addWidget(cbxNewBeamTilt);
     layout->addSpacing(8);
     layout->addWidget(line);

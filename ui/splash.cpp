@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QFrame>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -49,6 +51,19 @@ const QColor CreditsColour(237, 236, 233);
 constexpr int CreditsLeft = 158;
 constexpr int CreditsTop = 8;
 constexpr int CreditsMargin = 8;
+// The OK button stands this far from the left and bottom edges.
+constexpr int ButtonMargin = 8;
+
+// The standard width of a button, 75 pixels, or what a longer caption needs.
+void FitButton(QPushButton* button)
+{
+    const QStyle* style = button->style();
+    const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+    const QString caption = QString(button->text()).remove(u'&');
+    const int needed = button->fontMetrics().horizontalAdvance(caption) + 2 * (margin + frame);
+    button->setFixedSize(qMax(75, needed), 25);
+}
 } // namespace
 
 TfrmSplash::TfrmSplash(bool okVisible, QWidget* parent)
@@ -56,21 +71,25 @@ TfrmSplash::TfrmSplash(bool okVisible, QWidget* parent)
 {
     InitSplashResources();
     setObjectName(QStringLiteral("frmSplash"));
-    setFixedSize(ClientWidth, ClientHeight);
     setFont(ProgramFont());
-    setAccessibleName(okVisible ? QStringLiteral("About QVX-Series Part Number Builder")
-                                : QStringLiteral("QVX-Series Part Number Builder is starting"));
+    // The program's name stays as it is in every language.
+    const QString program = QStringLiteral("QVX-Series Part Number Builder");
+    if (okVisible)
+        //: %1 is the program's name.
+        setAccessibleName(tr("About %1").arg(program));
+    else
+        //: %1 is the program's name.
+        setAccessibleName(tr("%1 is starting").arg(program));
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("QVX-Series Part Number Builder"));
-    Image1->setGeometry(0, 0, ClientWidth, ClientHeight);
+    Image1->setAccessibleName(program);
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setPixmap(QPixmap(QStringLiteral(":/splash.png")));
 
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
+    btnOK = new QPushButton(tr("&OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setGeometry(8, ClientHeight - 8 - 25, 75, 25);
+    FitButton(btnOK);
     btnOK->setDefault(true);
     btnOK->setVisible(okVisible);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -79,8 +98,8 @@ TfrmSplash::TfrmSplash(bool okVisible, QWidget* parent)
     pnlCredits->setObjectName(QStringLiteral("pnlCredits"));
     pnlCredits->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pnlCredits->setLineWidth(1);
-    pnlCredits->setGeometry(CreditsLeft, CreditsTop, ClientWidth - CreditsLeft - CreditsMargin,
-                            ClientHeight - CreditsTop - CreditsMargin);
+    // It takes the place the window leaves it, never more.
+    pnlCredits->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     QPalette panelPalette = pnlCredits->palette();
     panelPalette.setColor(QPalette::Window, CreditsColour);
     panelPalette.setColor(QPalette::Base, CreditsColour);
@@ -89,7 +108,7 @@ TfrmSplash::TfrmSplash(bool okVisible, QWidget* parent)
 
     RichEdit1 = new QTextEdit(pnlCredits);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setAccessibleName(QStringLiteral("Credits"));
+    RichEdit1->setAccessibleName(tr("Credits"));
     RichEdit1->setReadOnly(true);
     RichEdit1->setFrameShape(QFrame::NoFrame);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -101,6 +120,24 @@ TfrmSplash::TfrmSplash(bool okVisible, QWidget* parent)
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->addWidget(RichEdit1);
     pnlCredits->hide();
+
+    // The picture fills the window; the button at its lower left and the
+    // credits at its right lie over it. The window takes the size of the
+    // picture, or more if the button needs it.
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(Image1, 0, 0);
+    auto* buttonPlace = new QGridLayout;
+    buttonPlace->setContentsMargins(ButtonMargin, ButtonMargin, ButtonMargin, ButtonMargin);
+    buttonPlace->addWidget(btnOK, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
+    layout->addLayout(buttonPlace, 0, 0);
+    auto* creditsPlace = new QVBoxLayout;
+    creditsPlace->setContentsMargins(CreditsLeft, CreditsTop, CreditsMargin, CreditsMargin);
+    creditsPlace->addWidget(pnlCredits);
+    layout->addLayout(creditsPlace, 0, 0);
+    // The size now, so that the window is centred as it will show.
+    layout->activate();
 
     // Every key press passes the window first, whichever control has the focus.
     WatchKeys(this);

@@ -37,6 +37,7 @@ class TfrmSplash : public QDialog
     Q_OBJECT
 
 public:
+    // The picture's size: the window's too, unless its button needs more.
     static constexpr int ClientWidth = 299;
     static constexpr int ClientHeight = 199;
 
