@@ -26,8 +26,8 @@ namespace {
 
 const QColor Navy(0, 0, 128);
 constexpr int PictureSize = 125;
-// Below the list: room for the navigation row (44 pixels) and a gap above it.
-constexpr int BottomMargin = 55;
+// Below the list: the gap above the separator line of the navigation row.
+constexpr int BottomMargin = 11;
 
 QLabel* NavyLabel(const QString& text, QWidget* parent, bool bold)
 {
@@ -68,8 +68,9 @@ void TPatternPage::Build(QWidget* page)
 {
     // Laid out for the English texts as in the 625 x 448 window; a longer
     // caption widens its column and the page asks for the room.
-    auto* row = new QHBoxLayout(page);
+    auto* row = new QHBoxLayout;
     row->setContentsMargins(8, 8, 13, BottomMargin);
+    Body()->addLayout(row, 1);
     row->setSpacing(12);
 
     lvPatterns = new QListWidget(page);

@@ -30,9 +30,9 @@ namespace {
 
 const QColor Navy(0, 0, 128);
 
-// Below the beam tilt note: room for the navigation row (44 pixels) and a
-// gap above it.
-constexpr int BottomMargin = 61;
+// Below the beam tilt note: the gap above the separator line of the
+// navigation row.
+constexpr int BottomMargin = 17;
 // The least room between a caption's text and its field.
 constexpr int CaptionGap = 4;
 
@@ -118,8 +118,9 @@ void TSummaryPage::Build(QWidget* page)
 {
     // Laid out for the English texts as in the 625 x 448 window; a longer
     // caption widens its column and the page asks for the room.
-    auto* root = new QVBoxLayout(page);
+    auto* root = new QVBoxLayout;
     root->setContentsMargins(4, 8, 15, BottomMargin);
+    Body()->addLayout(root, 1);
     root->setSpacing(0);
     auto* columns = new QHBoxLayout;
     columns->setSpacing(0);
@@ -178,7 +179,7 @@ void TSummaryPage::Build(QWidget* page)
     // Its caption is lblPrice, which names it (list or reduced rear price).
     txtPrice = ReadOnlyEdit(QStringLiteral("txtPrice"), page);
     left->addWidget(txtPrice, 14, 2);
-    lblPrice = new QLabel(tr(" List Price"), page);
+    lblPrice = new QLabel(ShownPriceLabel(QStringLiteral(" List Price")), page);
     lblPrice->setObjectName(QStringLiteral("lblPrice"));
     lblPrice->setContentsMargins(0, 0, CaptionGap, 0);
     lblPrice->setBuddy(txtPrice);
@@ -188,10 +189,10 @@ void TSummaryPage::Build(QWidget* page)
     for (const QString& pattern : {QString(), QStringLiteral("R")}) {
         TAntennaDefinition def;
         def.Pattern.Name = pattern;
-        lblPrice->setText(PriceLabelFor(def));
+        lblPrice->setText(ShownPriceLabel(PriceLabelFor(def)));
         priceWidth = qMax(priceWidth, lblPrice->sizeHint().width());
     }
-    lblPrice->setText(tr(" List Price"));
+    lblPrice->setText(ShownPriceLabel(QStringLiteral(" List Price")));
     lblPrice->setMinimumWidth(priceWidth);
     left->addWidget(lblPrice, 14, 0, 1, 2);
 
@@ -276,7 +277,7 @@ void TSummaryPage::ShowSession()
     txtPowerHandling->setText(texts.PowerHandling);
     txtPartNumber->setText(texts.PartNumber);
     txtPrice->setText(texts.Price);
-    lblPrice->setText(FSession.SummaryShown() ? texts.PriceLabel : tr(" List Price"));
+    lblPrice->setText(FSession.SummaryShown() ? texts.ShownPriceLabel : ShownPriceLabel(QStringLiteral(" List Price")));
     txtDirectivity2->setText(texts.Directivity);
     txtDescription2->setText(texts.PatternDescription);
     txtPatternName2->setText(texts.PatternName);

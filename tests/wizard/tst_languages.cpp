@@ -310,6 +310,17 @@ QMap<QString, QList<TShown>> TestLanguages::Walk(const QString& language)
         if (page > 1)
             FDriver->Click(back[page - 2]);
     }
+    // Page 1 choosing by frequency, with the message that comes with it.
+    FDriver->Find<QRadioButton>(QStringLiteral("rgSelectionTypeItem1"))->click();
+    QApplication::processEvents();
+    places[QStringLiteral("page 1, by frequency")] = ShownTexts(FWindow.get());
+    ShotOf(FWindow.get(), QStringLiteral("%1-page1-frequency").arg(language));
+    QList<TShown> boxes;
+    for (const TMessageBox::TShown& box : FBoxes->Boxes) {
+        boxes.append({QStringLiteral("box %1 title").arg(boxes.size()), box.Title, QString(), QChar()});
+        boxes.append({QStringLiteral("box %1 text").arg(boxes.size()), box.Text, QString(), QChar()});
+    }
+    places[QStringLiteral("messages")] = boxes;
     places[QStringLiteral("menus")] = MenuTexts(FWindow->menuBar());
 
     auto* beamTilt = FWindow->findChild<TfrmBeamTilt*>();

@@ -89,7 +89,20 @@ private:
         host->setFont(ProgramFont());
         auto* layout = new QVBoxLayout(host.get());
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new TPage(FSession, FPictures, host.get()));
+        auto* page = new TPage(FSession, FPictures, host.get());
+        // The separator line and the buttons the main window adds, at their
+        // English size.
+        auto* line = new QFrame(page);
+        line->setFrameShape(QFrame::HLine);
+        line->setFixedHeight(4);
+        auto* back = new QPushButton(QStringLiteral("<< &Back"), page);
+        back->setObjectName(QStringLiteral("btnBack"));
+        back->setFixedSize(75, 25);
+        auto* next = new QPushButton(QStringLiteral("&Next >>"), page);
+        next->setObjectName(QStringLiteral("btnNext"));
+        next->setFixedSize(75, 25);
+        page->SetNavigationButtons(line, back, next);
+        layout->addWidget(page);
         return host;
     }
 
@@ -123,7 +136,9 @@ private:
             parent = page;
         QList<QWidget*> controls;
         for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!w->isVisible() || w->objectName() == u"Image1")
+            // The navigation buttons the main window adds are not the page's.
+            if (!w->isVisible() || w->objectName() == u"Image1" || w->objectName() == u"btnBack"
+                || w->objectName() == u"btnNext")
                 continue;
             const auto* frame = qobject_cast<const QFrame*>(w);
             if (frame && frame->frameShape() == QFrame::HLine)
