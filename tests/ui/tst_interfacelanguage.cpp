@@ -59,6 +59,10 @@ private slots:
         QCOMPARE(UseInterfaceLanguage(language, QStringLiteral(QVX_TRANSLATIONS_DIR)), language);
         QCOMPARE(InterfaceLanguage(), language);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+        // The program's own texts, and the regional settings left alone:
+        // numbers follow them, not the display language.
+        QVERIFY(QCoreApplication::translate("TfrmMain", "&File") != QStringLiteral("&File"));
+        QCOMPARE(QLocale().name(), QStringLiteral("en_US"));
         // Back to English: both catalogues are gone again.
         QCOMPARE(UseInterfaceLanguage(QStringLiteral("en"), QStringLiteral(QVX_TRANSLATIONS_DIR)),
                  QStringLiteral("en"));
@@ -83,6 +87,7 @@ private slots:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    PinTestLocale();
     TestInterfaceLanguage tc;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&tc, argc, argv);

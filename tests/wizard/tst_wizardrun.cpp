@@ -5,6 +5,7 @@
 
 #include "core/Errors.h"
 #include "exchange/OrderFile.h"
+#include "ui/InterfaceLanguage.h"
 #include "WizardDriver.h"
 
 class TestWizardRun : public QObject, public TWindowFixture
@@ -17,6 +18,7 @@ private slots:
     {
         TearDown();
         PinTestLocale();
+        UseInterfaceLanguage(QStringLiteral("en"), QString());
     }
     void typicalRun_data();
     void typicalRun();
@@ -72,18 +74,38 @@ void TestWizardRun::typicalRun_data()
     QTest::addColumn<QString>("raisedPrice");
     QTest::addColumn<QString>("raisedItem");        // the beam tilt dialog's items
     QTest::addColumn<QString>("lastItem");
+    QTest::addColumn<QString>("language"); // of the interface
+    // What the interface says: the captions of pages 3, 4 and 5, the count
+    // of antennas, the price column's caption, the price label.
+    QTest::addColumn<QStringList>("said");
+    const QStringList english = {QStringLiteral("Select Antenna"), QStringLiteral("Select Azimuth Pattern"),
+                                 QStringLiteral("QVX Part Number"), QStringLiteral("Total Antennas: 17"),
+                                 QStringLiteral("Price, US$"), QStringLiteral(" Reduced Rear Price")};
 
     QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("5000.5")
                            << QStringList{QStringLiteral("$24,800.00"), QStringLiteral("$26,800.00")}
                            << QStringLiteral("0.75") << QStringLiteral("1.00") << QStringLiteral("$26,800.00")
-                           << QStringLiteral("$28,400.00") << QStringLiteral("1.00") << QStringLiteral("3.00");
+                           << QStringLiteral("$28,400.00") << QStringLiteral("1.00") << QStringLiteral("3.00")
+                           << QStringLiteral("en") << english;
     // German conventions: a decimal comma in what the user types and sees,
     // dollar amounts written the German way, a no-break space before the
     // dollar sign.
     QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("5000,5")
                            << QStringList{QStringLiteral("24.800,00\u00A0$"), QStringLiteral("26.800,00\u00A0$")}
                            << QStringLiteral("0,75") << QStringLiteral("1,00") << QStringLiteral("26.800,00\u00A0$")
-                           << QStringLiteral("28.400,00\u00A0$") << QStringLiteral("1.00") << QStringLiteral("3.00");
+                           << QStringLiteral("28.400,00\u00A0$") << QStringLiteral("1.00") << QStringLiteral("3.00")
+                           << QStringLiteral("en") << english;
+    // The same with the German interface: the pages speak German, and the
+    // order file is the same byte for byte.
+    QTest::newRow("de_DE, German interface")
+        << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("5000,5")
+        << QStringList{QStringLiteral("24.800,00\u00A0$"), QStringLiteral("26.800,00\u00A0$")}
+        << QStringLiteral("0,75") << QStringLiteral("1,00") << QStringLiteral("26.800,00\u00A0$")
+        << QStringLiteral("28.400,00\u00A0$") << QStringLiteral("1.00") << QStringLiteral("3.00")
+        << QStringLiteral("de")
+        << QStringList{QStringLiteral("Antenne auswählen"), QStringLiteral("Azimutdiagramm auswählen"),
+                       QStringLiteral("QVX-Artikelnummer"), QStringLiteral("Antennen gesamt: 17"),
+                       QStringLiteral("Preis, US$"), QStringLiteral(" Preis mit reduzierter Rückstrahlung")};
 }
 
 void TestWizardRun::typicalRun()
@@ -97,7 +119,10 @@ void TestWizardRun::typicalRun()
     QFETCH(QString, raisedPrice);
     QFETCH(QString, raisedItem);
     QFETCH(QString, lastItem);
+    QFETCH(QString, language);
+    QFETCH(QStringList, said);
     QLocale::setDefault(locale);
+    QCOMPARE(UseInterfaceLanguage(language, QStringLiteral(QVX_TRANSLATIONS_DIR)), language);
 
     Open();
     Shot(QStringLiteral("page1-start"));
@@ -127,11 +152,11 @@ void TestWizardRun::typicalRun()
 
     // The antennas that carry the combined peak power of 130.16 kW.
     QCOMPARE(FBoxes->Texts(), QStringList());
-    QCOMPARE(FDriver->Caption(), QStringLiteral("Select Antenna"));
+    QCOMPARE(FDriver->Caption(), said[0]);
     TImpGrid* antennas = FDriver->AntennaGrid();
     QCOMPARE(antennas->RowCount(), 18);
-    QCOMPARE(FDriver->Find<QLabel>("lblAvailableAntennas")->text(), QStringLiteral("Total Antennas: 17"));
-    QCOMPARE(antennas->Cells(4, 0), QStringLiteral("Price, US$"));
+    QCOMPARE(FDriver->Find<QLabel>("lblAvailableAntennas")->text(), said[3]);
+    QCOMPARE(antennas->Cells(4, 0), said[4]);
     const QStringList firstRows[] = {
         {QStringLiteral("Medium"), QStringLiteral("Circular"), QStringLiteral("QVX12")},
         {QStringLiteral("Medium"), QStringLiteral("Circular"), QStringLiteral("QVX16")},
@@ -151,7 +176,7 @@ void TestWizardRun::typicalRun()
 
     // The patterns of a medium power, horizontally polarized antenna; C10R
     // ends in R.
-    QCOMPARE(FDriver->Caption(), QStringLiteral("Select Azimuth Pattern"));
+    QCOMPARE(FDriver->Caption(), said[1]);
     QVERIFY(!FDriver->Button("btnNextToFifthPage")->isEnabled());
     QCOMPARE(FDriver->PatternNames(),
              (QStringList{QStringLiteral("OM"), QStringLiteral("OV3"), QStringLiteral("PN2"), QStringLiteral("C10"),
@@ -170,10 +195,10 @@ void TestWizardRun::typicalRun()
     const QString description = QStringLiteral("QVX-Series, Medium Power, Horizontally Polarized, 10-bay, Cardioid, "
                                                "reduced rear, with %1 beam tilt, for North American channel(s) 7, 8, 9");
     QCOMPARE(FBoxes->Texts(), QStringList());
-    QCOMPARE(FDriver->Caption(), QStringLiteral("QVX Part Number"));
+    QCOMPARE(FDriver->Caption(), said[2]);
     QCOMPARE(FDriver->Text("txtPartNumber"), QStringLiteral("QVX10M3-HSC10R-73"));
     QCOMPARE(FDriver->Text("txtBeamTilt"), standardTilt);
-    QCOMPARE(FDriver->Find<QLabel>("lblPrice")->text(), QStringLiteral(" Reduced Rear Price"));
+    QCOMPARE(FDriver->Find<QLabel>("lblPrice")->text(), said[5]);
     QCOMPARE(FDriver->Text("txtPrice"), standardPrice);
     QCOMPARE(FDriver->Find<QPlainTextEdit>("memDescription")->toPlainText(), description.arg(QStringLiteral("0.75")));
     Shot(QStringLiteral("page5-summary"));
