@@ -57,9 +57,11 @@ void TPowerPage::Build(QWidget* page)
 
     RTFLabel1 = new TRTFLabel(panel3);
     RTFLabel1->setObjectName(QStringLiteral("RTFLabel1"));
-    RTFLabel1->setFixedSize(353, 54);
     RTFLabel1->SetTransparent(true);
     RTFLabel1->SetRichText(ProgramText(QStringLiteral("page2_instructions.rtf")));
+    // The designed size, or the lines the text needs with the host's fonts
+    // and in the interface's language.
+    RTFLabel1->setFixedSize(353, qMax(54, RTFLabel1->DocumentHeight(353)));
     band->addWidget(RTFLabel1);
     band->addStretch(1);
     column->addSpacing(23);
@@ -94,9 +96,9 @@ void TPowerPage::Build(QWidget* page)
 
     RTFLabel2 = new TRTFLabel(panel4);
     RTFLabel2->setObjectName(QStringLiteral("RTFLabel2"));
-    RTFLabel2->setFixedSize(320, 17);
     RTFLabel2->SetTransparent(true);
     RTFLabel2->SetRichText(ProgramText(QStringLiteral("page2_note.rtf")));
+    RTFLabel2->setFixedSize(320, qMax(17, RTFLabel2->DocumentHeight(320)));
     auto* noteRow = new QHBoxLayout;
     noteRow->setContentsMargins(Indent - 2, 0, 0, 0);
     noteRow->addWidget(RTFLabel2);

@@ -19,9 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QVBoxLayout>
-#include <QtMath>
 #include <QToolButton>
 
 #include <utility>
@@ -95,16 +93,6 @@ QFrame* Line(QWidget* parent)
     return line;
 }
 
-// The height the note's text needs at the given width, one pixel of margin
-// above it included, as the label paints it.
-int NoteHeight(const QByteArray& rtf, int width)
-{
-    QTextDocument doc;
-    doc.setDocumentMargin(0);
-    ReadRtf(rtf, doc);
-    doc.setTextWidth(width - 1);
-    return qCeil(doc.size().height()) + 1;
-}
 
 } // namespace
 
@@ -261,7 +249,7 @@ void TSummaryPage::Build(QWidget* page)
     // Two lines in English; a longer text gets the lines it needs.
     constexpr int NoteWidth = 420;
     RTFLabel3->setMinimumWidth(NoteWidth);
-    RTFLabel3->setFixedHeight(qMax(34, NoteHeight(rtf, NoteWidth)));
+    RTFLabel3->setFixedHeight(qMax(34, RTFLabel3->DocumentHeight(NoteWidth)));
     note->addWidget(RTFLabel3);
     note->addStretch(1);
 }

@@ -383,7 +383,8 @@ MAIN_TITLE='QVX-Series Antenna Part Number Builder'
 # run_program FOLDER SHOT [COMMAND...]: starts FOLDER/qvx-pnb.exe under Wine
 # (or COMMAND in FOLDER, e.g. wine start /wait on a shortcut or a file),
 # checks that a splash-sized window comes first and then the main window,
-# takes the screenshot SHOT, and closes it with File > Exit. Its output goes
+# takes the screenshot SHOT, and closes it with File > Exit (typed as
+# FILE_MENU_KEY and EXIT_KEY when set, for another language). Its output goes
 # to FOLDER.out, or to RUN_OUT when set. With RUN_DETACHED set, COMMAND may
 # end before the program does (wine start on a shortcut does not wait). Sets
 # SEEN to the windows seen on the way (one a line). Returns non-zero with WHY
@@ -422,9 +423,9 @@ run_program() {
   # File > Exit from the keyboard.
   xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid" 2>/dev/null || true
   sleep 0.5
-  xdotool key --clearmodifiers alt+f
+  xdotool key --clearmodifiers "${FILE_MENU_KEY:-alt+f}"
   sleep 0.5
-  xdotool key x
+  xdotool key "${EXIT_KEY:-x}"
   if [ -n "${RUN_DETACHED:-}" ]; then
     # The launcher is gone already: the program has ended when no qvx-pnb.exe
     # runs any more.
@@ -940,6 +941,22 @@ test_console_program() {
     pass "qvx-cli.exe order writes the window's kestro.rur for the typical configuration, byte for byte"
   else
     fail "qvx-cli.exe order and the window's kestro.rur differ: $(tail -n1 "$run/cli.rur" 2>/dev/null | tr -d '\r') / $(tail -n1 "$run/kestro.rur" 2>/dev/null | tr -d '\r')"
+  fi
+  # The same under German regional settings and display language, which
+  # Wine takes from LANG: the window in German, closed with the German
+  # File > Exit, and the same kestro.rur.
+  if [ -f "$run/kestro.rur" ]; then
+    mv "$run/kestro.rur" "$run/english.rur"
+    if LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 MAIN_TITLE='QVX-Series Antennen-Artikelnummern-Generator' \
+       FILE_MENU_KEY=alt+d EXIT_KEY=b start_program "$run" "$shots/german-window.png" wine qvx-pnb.exe typical.qvx; then
+      if cmp -s "$run/english.rur" "$run/kestro.rur"; then
+        pass "qvx-pnb.exe typical.qvx under LANG=de_DE.UTF-8: the German window, Datei > Beenden, the same kestro.rur"
+      else
+        fail "under LANG=de_DE.UTF-8 kestro.rur differs: $(tail -n1 "$run/kestro.rur" 2>/dev/null | tr -d '\r')"
+      fi
+    else
+      fail "qvx-pnb.exe typical.qvx under LANG=de_DE.UTF-8: $WHY"
+    fi
   fi
   status=0
   (cd "$run" && timeout 120 wine qvx-cli.exe reprice --format csv typical.qvx >reprice.out 2>reprice.err) || status=$?

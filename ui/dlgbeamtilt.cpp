@@ -1,5 +1,6 @@
 #include "ui/dlgbeamtilt.h"
 
+#include "ui/ButtonSize.h"
 #include "ui/ProgramFont.h"
 #include "ui/ProgramAccessibility.h"
 #include "ui/ProgramStyle.h"
@@ -27,16 +28,6 @@ QLabel* NavyLabel(const QString& text, QWidget* buddy, QWidget* parent)
     return label;
 }
 
-// The standard width of a button, 75 pixels, or what a longer caption needs.
-void FitButton(QPushButton* button)
-{
-    const QStyle* style = button->style();
-    const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-    const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-    const QString caption = QString(button->text()).remove(u'&');
-    const int needed = button->fontMetrics().horizontalAdvance(caption) + 2 * (margin + frame);
-    button->setFixedSize(qMax(75, needed), 25);
-}
 } // namespace
 
 TfrmBeamTilt::TfrmBeamTilt(QWidget* parent) : QDialog(parent)

@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QPainter>
 #include <QTextDocument>
+#include <QtMath>
 
 namespace {
 
@@ -96,6 +97,15 @@ void TRTFLabel::ResetColor()
 QSize TRTFLabel::sizeHint() const
 {
     return QSize(200, 50);
+}
+
+int TRTFLabel::DocumentHeight(int width) const
+{
+    QTextDocument doc;
+    doc.setDocumentMargin(0);
+    ReadRtf(FRichText, doc);
+    doc.setTextWidth(width - 1);
+    return qCeil(doc.size().height()) + 1;
 }
 
 void TRTFLabel::paintEvent(QPaintEvent*)

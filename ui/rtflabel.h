@@ -38,6 +38,9 @@ public:
     void ResetColor();
 
     QSize sizeHint() const override;
+    // The height the document needs at the given width, as the label paints
+    // it (one pixel in from the top): a label this high shows all of it.
+    int DocumentHeight(int width) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

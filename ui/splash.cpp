@@ -1,5 +1,6 @@
 #include "ui/splash.h"
 
+#include "ui/ButtonSize.h"
 #include "ui/ProgramFont.h"
 #include "ui/RtfReader.h"
 
@@ -54,16 +55,6 @@ constexpr int CreditsMargin = 8;
 // The OK button stands this far from the left and bottom edges.
 constexpr int ButtonMargin = 8;
 
-// The standard width of a button, 75 pixels, or what a longer caption needs.
-void FitButton(QPushButton* button)
-{
-    const QStyle* style = button->style();
-    const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-    const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-    const QString caption = QString(button->text()).remove(u'&');
-    const int needed = button->fontMetrics().horizontalAdvance(caption) + 2 * (margin + frame);
-    button->setFixedSize(qMax(75, needed), 25);
-}
 } // namespace
 
 TfrmSplash::TfrmSplash(bool okVisible, QWidget* parent)

@@ -11,6 +11,7 @@
 #include "exchange/OrderFile.h"
 #include "exchange/PriceImport.h"
 #include "ui/BusyCursor.h"
+#include "ui/ButtonSize.h"
 #include "ui/MessageBox.h"
 #include "ui/ImpGrid.h"
 #include "ui/ProgramFont.h"
@@ -46,19 +47,7 @@ constexpr int ClientWidth = 625;
 constexpr int ClientHeight = 448;
 constexpr int MenuHeight = 25;
 constexpr int CaptionHeight = 30;
-constexpr QSize NavigationButtonSize(75, 25);
 
-// A navigation button is 75 by 25 pixels, or as wide as its text needs with
-// the style's margins (without the least width some styles give buttons).
-void FitNavigationButton(QPushButton* button)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.features = button->autoDefault() ? QStyleOptionButton::AutoDefaultButton : QStyleOptionButton::None;
-    const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
-    const QSize needed = button->style()->sizeFromContents(QStyle::CT_PushButton, &option, text, button);
-    button->setFixedSize(NavigationButtonSize.expandedTo(QSize(needed.width(), 0)));
-}
 
 // The small picture at the right end of the caption strip: a mast with its
 // radiating arcs.
@@ -249,11 +238,11 @@ void TfrmMain::AddNavigationButtons(TWizardPage* page, const QString& backName, 
     auto* back = new QPushButton(tr("<< &Back"), page);
     back->setObjectName(backName);
     back->setAutoDefault(true); // Enter presses the focused button
-    FitNavigationButton(back);
+    FitButton(back);
     auto* next = new QPushButton(nextCaption, page);
     next->setObjectName(nextName);
     next->setAutoDefault(true);
-    FitNavigationButton(next);
+    FitButton(next);
     page->SetNavigationButtons(line, back, next);
     FBackButtons.append(back);
     FNextButtons.append(next);

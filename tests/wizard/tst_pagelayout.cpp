@@ -231,7 +231,13 @@ void TestPageLayout::englishPlacement_data()
     row("channels", 1, false, "pnlChannels", QRect(214, 65, 196, 330));
     row("channel list", 1, false, "lbxChannels", QRect(225, 90, 174, 294));
     row("frequencies", 1, true, "pnlFrequency", QRect(214, 65, 196, 330));
+    // Inside the frequency panel the style's label and list heights count:
+    // Windows' are smaller than Fusion's.
+#ifdef Q_OS_WIN
+    row("ending frequency", 1, true, "cbxEndFrequency", QRect(229, 166, 166, 22));
+#else
     row("ending frequency", 1, true, "cbxEndFrequency", QRect(229, 172, 166, 22));
+#endif
     row("max range", 1, false, "MPLabel1", QRect(422, 71, 190, 24));
     row("range box", 1, false, "Panel1", QRect(422, 105, 190, 110));
     row("back 1", 1, false, "btnDisabledBack", QRect(449, 414, 75, 25));
