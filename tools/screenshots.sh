@@ -13,7 +13,9 @@ cmake --build "$root/build" -j "$(nproc)" --target tst_wizardrun tst_mainwindow 
 raw=$(mktemp -d)
 trap 'rm -rf "$raw"' EXIT
 export QVX_SCREENSHOTS=$raw
-"$root/tests/e2e/under_xvfb.sh" "$root/build/tests/tst_wizardrun" typicalRun >/dev/null
+# The typical run under US conventions in English (the other rows are the
+# same run under German ones, in docs/screenshots/de-*.png).
+"$root/tests/e2e/under_xvfb.sh" "$root/build/tests/tst_wizardrun" typicalRun:en_US >/dev/null
 "$root/tests/e2e/under_xvfb.sh" "$root/build/tests/tst_mainwindow" \
   channelRangeByKeyboard frequencyRange aboutBoxWithCredits >/dev/null
 # The focus marks, page by page, as the keyboard leaves them.
