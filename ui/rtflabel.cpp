@@ -103,6 +103,7 @@ int TRTFLabel::DocumentHeight(int width) const
 {
     QTextDocument doc;
     doc.setDocumentMargin(0);
+    doc.setDefaultFont(font()); // what the document does not set, in the label's font
     ReadRtf(FRichText, doc);
     doc.setTextWidth(width - 1);
     return qCeil(doc.size().height()) + 1;
@@ -118,6 +119,7 @@ void TRTFLabel::paintEvent(QPaintEvent*)
 
     QTextDocument doc;
     doc.setDocumentMargin(0);
+    doc.setDefaultFont(font()); // what the document does not set, in the label's font
     doc.setUndoRedoEnabled(false);
     ReadRtf(FRichText, doc);
     const QSizeF area(width() - 1, height() - 1);

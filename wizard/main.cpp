@@ -36,7 +36,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QStyleOptionButton>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -47,7 +46,6 @@ constexpr int ClientWidth = 625;
 constexpr int ClientHeight = 448;
 constexpr int MenuHeight = 25;
 constexpr int CaptionHeight = 30;
-
 
 // The small picture at the right end of the caption strip: a mast with its
 // radiating arcs.
