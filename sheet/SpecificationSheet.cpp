@@ -60,6 +60,20 @@ public:
 
     // The height in mm of one line of font.
     qreal LineMm(const QFont& font) const { return ToMm(QFontMetricsF(font, P.device()).height()); }
+    // The width in mm of a text on one line.
+    qreal TextMm(const QString& text, const QFont& font) const
+    {
+        return ToMm(QFontMetricsF(font, P.device()).horizontalAdvance(text));
+    }
+    // The width of the widest of the texts, at least least: a column of
+    // captions as wide as the interface's language needs.
+    qreal WidestMm(const QStringList& texts, const QFont& font, qreal least) const
+    {
+        qreal widest = least;
+        for (const QString& text : texts)
+            widest = qMax(widest, TextMm(text, font));
+        return widest;
+    }
 
     // Text from (x, y), w wide, wrapped at words (or anywhere, for a word
     // longer than the line), at most maxLines lines, the last cut short with
@@ -207,14 +221,18 @@ void DrawSpecificationSheet(QPainter& painter, const QRectF& page, qreal dotsPer
     y += s.LineMm(partNumber) + 0.5;
     const QFont body = SheetFont(11);
     const QFont bodyBold = SheetFont(11, true);
-    const qreal captionWidth = 34;
-    s.Line(QCoreApplication::translate("SpecificationSheet", "Model Code"), bodyBold, Grey,
+    const QString modelCode = QCoreApplication::translate("SpecificationSheet", "Model Code");
+    const QString description = QCoreApplication::translate("SpecificationSheet", "Description");
+    const QString market = QCoreApplication::translate("SpecificationSheet", "Market");
+    const QString channels = QCoreApplication::translate("SpecificationSheet", "Channels");
+    // 34 mm, or the longest caption and a gap.
+    const qreal captionWidth = s.WidestMm({modelCode, description, market, channels}, bodyBold, 31) + 3;
+    s.Line(modelCode, bodyBold, Grey,
            s.Rect(left, y, captionWidth, s.LineMm(body)), Qt::AlignLeft);
     s.Line(record.ModelCode, body, Ink,
            s.Rect(left + captionWidth, y, width - captionWidth, s.LineMm(body)), Qt::AlignLeft);
     y += s.LineMm(body) + 1.5;
-    s.Line(QCoreApplication::translate("SpecificationSheet", "Description"), bodyBold, Grey,
-           s.Rect(left, y, captionWidth, s.LineMm(body)), Qt::AlignLeft);
+    s.Line(description, bodyBold, Grey, s.Rect(left, y, captionWidth, s.LineMm(body)), Qt::AlignLeft);
     y += s.Paragraph(record.Description, body, Ink, left + captionWidth, y, width - captionWidth,
                      4) +
          7;
@@ -231,7 +249,6 @@ void DrawSpecificationSheet(QPainter& painter, const QRectF& page, qreal dotsPer
     section(QCoreApplication::translate("SpecificationSheet", "Specifications"));
     const qreal tableWidth = width - PictureMm - 10;
     const qreal rowMm = 7.5;
-    const qreal labelWidth = 48;
     const QList<std::pair<QString, QString>> specifications = {
         {QCoreApplication::translate("SpecificationSheet", "Series"), record.Series},
         {QCoreApplication::translate("SpecificationSheet", "Power Handling"), record.PowerHandling},
@@ -243,6 +260,11 @@ void DrawSpecificationSheet(QPainter& painter, const QRectF& page, qreal dotsPer
         // the others.
         {record.PriceLabel.trimmed(), record.Price},
     };
+    // 48 mm, or the longest label and its margins, leaving the values room.
+    QStringList labels;
+    for (const auto& specification : specifications)
+        labels << specification.first;
+    const qreal labelWidth = qMin(s.WidestMm(labels, bodyBold, 44) + 4, tableWidth - 30);
     const qreal tableTop = y;
     for (qsizetype i = 0; i < specifications.size(); ++i) {
         const bool price = i == specifications.size() - 1;
@@ -288,14 +310,13 @@ void DrawSpecificationSheet(QPainter& painter, const QRectF& page, qreal dotsPer
     s.Paragraph(record.PriceSource, footer, Grey, left, footerTop, width, footerLines);
 
     // Market, channels and their powers.
-    section(QCoreApplication::translate("SpecificationSheet", "Channels"));
-    s.Line(QCoreApplication::translate("SpecificationSheet", "Market"), bodyBold, Grey,
+    section(channels);
+    s.Line(market, bodyBold, Grey,
            s.Rect(left, y, captionWidth, s.LineMm(body)), Qt::AlignLeft);
     s.Line(record.Market, body, Ink,
            s.Rect(left + captionWidth, y, width - captionWidth, s.LineMm(body)), Qt::AlignLeft);
     y += s.LineMm(body) + 1.5;
-    s.Line(QCoreApplication::translate("SpecificationSheet", "Channels"), bodyBold, Grey,
-           s.Rect(left, y, captionWidth, s.LineMm(body)), Qt::AlignLeft);
+    s.Line(channels, bodyBold, Grey, s.Rect(left, y, captionWidth, s.LineMm(body)), Qt::AlignLeft);
     y += s.Paragraph(record.Channels, body, Ink, left + captionWidth, y, width - captionWidth, 2) +
          4;
 
@@ -317,9 +338,21 @@ void DrawSpecificationSheet(QPainter& painter, const QRectF& page, qreal dotsPer
     const QFont headingFont = SheetFont(9, true);
     const QFont cellFont = SheetFont(10);
     const QFont combinedFont = SheetFont(11, true);
+    // The headings on one line; where one of them needs more room than its
+    // column has, all of them wrap at their words, the heading row as high
+    // as the most lines.
+    bool headingsFit = true;
+    qreal headingLinesMm = 0;
+    for (const TColumn& column : columns) {
+        const qreal w = width * column.Share - 4;
+        headingsFit = headingsFit && s.TextMm(column.Heading, headingFont) <= w;
+        headingLinesMm = qMax(headingLinesMm, s.Paragraph(column.Heading, headingFont, Qt::white, 0, 0, w, 3,
+                                                          column.Align, false));
+    }
     // Rows of 7 mm, down to 5 mm when many rows would reach the footer; rows
     // that fit even so are left out, and a last row says how many.
-    const qreal room = footerTop - 6 - y - (3 + s.LineMm(combinedFont));
+    const qreal headingExtraMm = headingsFit ? 0 : headingLinesMm + 2 - 7;
+    const qreal room = footerTop - 6 - y - (3 + s.LineMm(combinedFont)) - qMax<qreal>(0, headingExtraMm);
     const qsizetype rows = record.PowerRows.size();
     const qreal gridRowMm = qBound<qreal>(5.0, room / qreal(rows + 1), 7.0);
     qsizetype shownRows = rows;
@@ -335,11 +368,23 @@ void DrawSpecificationSheet(QPainter& painter, const QRectF& page, qreal dotsPer
         }
         y += gridRowMm;
     };
-    s.Fill(s.Rect(left, y, width, gridRowMm), Navy);
-    QStringList headings;
-    for (const TColumn& column : columns)
-        headings << column.Heading;
-    cells(headings, headingFont, Qt::white);
+    if (headingsFit) {
+        s.Fill(s.Rect(left, y, width, gridRowMm), Navy);
+        QStringList headings;
+        for (const TColumn& column : columns)
+            headings << column.Heading;
+        cells(headings, headingFont, Qt::white);
+    } else {
+        const qreal headingRowMm = qMax(gridRowMm, headingLinesMm + 2);
+        s.Fill(s.Rect(left, y, width, headingRowMm), Navy);
+        qreal x = left;
+        for (const TColumn& column : columns) {
+            const qreal w = width * column.Share;
+            s.Paragraph(column.Heading, headingFont, Qt::white, x + 2, y + 1, w - 4, 3, column.Align);
+            x += w;
+        }
+        y += headingRowMm;
+    }
     for (qsizetype r = 0; r < shownRows; ++r) {
         const TChannelPowerRow& row = record.PowerRows[r];
         if (r % 2 == 1)

@@ -7,6 +7,8 @@
 #include "TestSupport.h"
 
 #include "core/Errors.h"
+#include "session/SummaryLogic.h"
+#include "ui/InterfaceLanguage.h"
 #include "ui/SpecificationSheet.h"
 
 #include <QPainter>
@@ -115,6 +117,8 @@ private slots:
     void drawingStaysInsideTheMargins();
     void pictureIsAbout45mm();
     void labelsLinedUp();
+    void wholeInEveryLanguage_data();
+    void wholeInEveryLanguage();
     void failedSaveLeavesNothing_data();
     void failedSaveLeavesNothing();
 };
@@ -398,6 +402,43 @@ void TestSpecificationSheet::failedSaveLeavesNothing()
         QCOMPARE(ReadBytes(path), QByteArray("the earlier sheet"));
     QFile::setPermissions(dir.filePath(QStringLiteral("locked")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// The sheet in each language: longer captions widen their column and longer
+// headings of the channel table wrap, so that no text is cut short.
+void TestSpecificationSheet::wholeInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts"); // that the narrow columns used to cut
+    QTest::newRow("de") << QStringLiteral("de")
+                        << QStringList{QStringLiteral("Preis mit reduzierter R\u00fcckstrahlung $28,400.00"),
+                                       QStringLiteral("Bildtr\u00e4ger"), QStringLiteral("Spitzenleistung (W)")};
+    QTest::newRow("fr") << QStringLiteral("fr")
+                        << QStringList{QStringLiteral("Prix ray. arri\u00e8re r\u00e9duit $28,400.00"),
+                                       QStringLiteral("Puissance moyenne"), QStringLiteral("num\u00e9rique (W)")};
+    QTest::newRow("es") << QStringLiteral("es")
+                        << QStringList{QStringLiteral("C\u00f3digo de modelo QVX10M-H()R"),
+                                       QStringLiteral("Inclinaci\u00f3n del haz (grados)"),
+                                       QStringLiteral("Precio rad. trasera red. $28,400.00")};
+}
+
+void TestSpecificationSheet::wholeInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    QCOMPARE(UseInterfaceLanguage(language, QStringLiteral(QVX_TRANSLATIONS_DIR)), language);
+    QLocale::setDefault(QLocale::c()); // the record's amounts are given as they are
+    TSheetRecord record = TypicalRecord();
+    record.PriceLabel = ShownPriceLabel(record.PriceLabel);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    WriteSpecificationPdf(pdf, record);
+    UseInterfaceLanguage(QStringLiteral("en"), QString());
+    QVX_READ_PDF_OR_SKIP(pdf);
+    const QString text = PdfText(pdf).simplified();
+    QVERIFY2(!text.contains(QChar(0x2026)), qPrintable(text));
+    for (const QString& whole : texts)
+        QVERIFY2(text.contains(whole), qPrintable(whole + QStringLiteral(" in: ") + text));
 }
 
 QVX_GUI_TEST_MAIN(TestSpecificationSheet)
