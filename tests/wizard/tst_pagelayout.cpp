@@ -269,6 +269,19 @@ void TestPageLayout::englishPlacement()
     QCOMPARE(FWindow->size(), QSize(625, 448));
     const QWidget* w = FDriver->Find<QWidget>(name);
     QVERIFY(w->isVisible());
+    if (page == 2) {
+        // The instructions are as tall as their text needs with the host's
+        // fonts: 54 pixels with the program's font here, a few more with
+        // Windows' fonts; what stands below them moves down with them.
+        const int extra = FDriver->Find<QWidget>(QStringLiteral("RTFLabel1"))->height() - 54;
+#ifndef Q_OS_WIN
+        QCOMPARE(extra, 0);
+#endif
+        if (name == u"Panel3" || name == u"RTFLabel1")
+            place.setHeight(place.height() + extra);
+        else if (name == u"grdChannels" || name == u"RTFLabel2")
+            place.translate(0, extra);
+    }
     const QRect is(w->mapTo(FWindow.get(), QPoint(0, 0)), w->size());
     QVERIFY2(qAbs(is.left() - place.left()) <= 2 && qAbs(is.top() - place.top()) <= 2
                  && qAbs(is.right() - place.right()) <= 2 && qAbs(is.bottom() - place.bottom()) <= 2,
