@@ -193,9 +193,45 @@ QString FloatToStrF(double value, int decimals)
     return DefaultLocaleWith(QLocale::OmitGroupSeparator).toString(value, 'f', decimals);
 }
 
+QString RegionalLocaleName(const QString& lcAll, const QString& lcNumeric, const QString& lang)
+{
+    for (const QString& value : {lcAll, lcNumeric, lang}) {
+        if (value.isEmpty())
+            continue;
+        // "de_DE.UTF-8", "de_DE@euro": the locale is what stands before.
+        const QString name = value.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+        if (name == u"C" || name == u"POSIX" || QLocale(name).language() == QLocale::C)
+            return QString();
+        return name;
+    }
+    return QString();
+}
+
+QLocale MoneyLocaleFor(const QLocale& host, const QLocale& system, const QString& regionalName)
+{
+    return host == system && !regionalName.isEmpty() ? QLocale(regionalName) : host;
+}
+
+namespace {
+
+// The host's locale for money, the environment read once.
+QLocale MoneyLocale()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    static const QLocale system = QLocale::system();
+    static const QString regional = RegionalLocaleName(
+        qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_NUMERIC"), qEnvironmentVariable("LANG"));
+    return MoneyLocaleFor(QLocale(), system, regional);
+#else
+    return QLocale();
+#endif
+}
+
+} // namespace
+
 QString CurrencyText(double amount)
 {
-    return QLocale().toCurrencyString(amount, QStringLiteral("$"), 2);
+    return MoneyLocale().toCurrencyString(amount, QStringLiteral("$"), 2);
 }
 
 bool TryMoneyAmount(const QString& text, double& amount)
@@ -222,7 +258,7 @@ bool TryMoneyAmount(const QString& text, double& amount)
     if (number.isEmpty() || (brackets != 0 && !bracketed))
         return false;
     bool ok = false;
-    double v = QLocale().toDouble(number, &ok);
+    double v = MoneyLocale().toDouble(number, &ok);
     if (!ok || !std::isfinite(v))
         return false;
     amount = bracketed ? -v : v;

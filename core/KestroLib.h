@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 class TTxtTable;
@@ -117,6 +118,15 @@ QString FloatToStrF(double value, int decimals);
 // two decimals: $13,725.00 under US settings, 13.725,00 $ under German ones.
 // The catalogue's prices are US dollars on every host.
 QString CurrencyText(double amount);
+// The regional settings' locale as Linux names it in the environment:
+// LC_ALL, else LC_NUMERIC, else LANG ("de_DE.UTF-8" gives "de_DE"); empty for
+// the C locale or none. The display language (LANGUAGE) has no say in it.
+QString RegionalLocaleName(const QString& lcAll, const QString& lcNumeric, const QString& lang);
+// The locale money is written in. Qt on Linux takes the place of the
+// currency sign from the display language when the host's own locale is in
+// use (host equal to system) and LANGUAGE is set; money then follows the
+// regional settings' locale (regionalName) instead. Otherwise the host.
+QLocale MoneyLocaleFor(const QLocale& host, const QLocale& system, const QString& regionalName);
 // The amount of a money text in the host's format (CurrencyText's output, a
 // negative amount in either of the host's forms included): one dollar sign
 // and a number. False for any other text, "ERROR" and "" among them.

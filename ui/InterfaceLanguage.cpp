@@ -82,27 +82,3 @@ QString TranslationsFolder()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
 }
-
-QString RegionalLocaleName(const QString& lcAll, const QString& lcNumeric, const QString& lang)
-{
-    for (const QString& value : {lcAll, lcNumeric, lang}) {
-        if (value.isEmpty())
-            continue;
-        // "de_DE.UTF-8", "de_DE@euro": the locale is what stands before.
-        const QString name = value.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
-        if (name == u"C" || name == u"POSIX" || QLocale(name).language() == QLocale::C)
-            return QString();
-        return name;
-    }
-    return QString();
-}
-
-void FollowRegionalSettings()
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    const QString name = RegionalLocaleName(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_NUMERIC"),
-                                            qEnvironmentVariable("LANG"));
-    if (!name.isEmpty())
-        QLocale::setDefault(QLocale(name));
-#endif
-}

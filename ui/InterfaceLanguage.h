@@ -30,15 +30,3 @@ QString InterfaceLanguage();
 
 // The translations folder beside the executable.
 QString TranslationsFolder();
-
-// The regional settings' locale as Linux names it in the environment:
-// LC_ALL, else LC_NUMERIC, else LANG ("de_DE.UTF-8" gives "de_DE"); empty for
-// the C locale or none. The display language (LANGUAGE) has no say in it.
-QString RegionalLocaleName(const QString& lcAll, const QString& lcNumeric, const QString& lang);
-
-// Numbers and money follow the regional settings alone. Qt on Linux takes
-// part of the host's formats (the place of the currency sign) from the
-// display language when LANGUAGE is set; the regional settings' own locale
-// as the program's default keeps them whole. Elsewhere the host's regional
-// settings are used as they are.
-void FollowRegionalSettings();

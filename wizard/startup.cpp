@@ -52,10 +52,9 @@ void WaitUntilExposed(const QWidget& window, std::chrono::milliseconds limit)
 std::unique_ptr<TProgram> StartProgram(std::chrono::milliseconds splashHold)
 {
     // The interface in the host's display language, from the first window
-    // on; numbers and money in the host's regional settings, whatever the
-    // display language.
+    // on; numbers and money follow the host's regional settings on their
+    // own, whatever the display language.
     UseInterfaceLanguage(ChooseInterfaceLanguage(QLocale::system().uiLanguages()), TranslationsFolder());
-    FollowRegionalSettings();
     // Library values before any window.
     KestroLibInitialize();
     SetLoadErrorReporter([](const QString& text) { TMessageBox::Error(text); });

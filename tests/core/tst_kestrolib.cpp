@@ -55,6 +55,10 @@ private slots:
     void moneyReadsBack();
     void description_data();
     void description();
+    void regionalLocaleName_data();
+    void regionalLocaleName();
+    void moneyLocale_data();
+    void moneyLocale();
     void lookupPattern();
     void lookupPatternMissingTable();
     void decodePart_data();
@@ -352,6 +356,63 @@ void TestKestroLib::description()
     const QString german = BuildDescription(def, quint8(market));
     PinTestLocale();
     QVERIFY2(german.contains(QStringLiteral(", with 1.50 beam tilt")), qPrintable(german));
+}
+
+// The regional settings as the environment names them on Linux, apart from
+// the display language.
+void TestKestroLib::regionalLocaleName_data()
+{
+    QTest::addColumn<QString>("lcAll");
+    QTest::addColumn<QString>("lcNumeric");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("LANG") << QString() << QString() << QStringLiteral("de_DE.UTF-8") << QStringLiteral("de_DE");
+    QTest::newRow("LC_NUMERIC over LANG")
+        << QString() << QStringLiteral("fr_FR.UTF-8") << QStringLiteral("en_US.UTF-8") << QStringLiteral("fr_FR");
+    QTest::newRow("LC_ALL over both") << QStringLiteral("es_ES.UTF-8") << QStringLiteral("fr_FR.UTF-8")
+                                      << QStringLiteral("en_US.UTF-8") << QStringLiteral("es_ES");
+    QTest::newRow("a modifier") << QString() << QString() << QStringLiteral("de_DE@euro") << QStringLiteral("de_DE");
+    QTest::newRow("the C locale") << QString() << QString() << QStringLiteral("C.UTF-8") << QString();
+    QTest::newRow("POSIX") << QStringLiteral("POSIX") << QString() << QStringLiteral("de_DE.UTF-8") << QString();
+    QTest::newRow("nothing set") << QString() << QString() << QString() << QString();
+}
+
+void TestKestroLib::regionalLocaleName()
+{
+    QFETCH(QString, lcAll);
+    QFETCH(QString, lcNumeric);
+    QFETCH(QString, lang);
+    QFETCH(QString, name);
+    QCOMPARE(RegionalLocaleName(lcAll, lcNumeric, lang), name);
+}
+
+// Money in the host's own locale follows the regional settings' locale: Qt
+// on Linux would take the place of the sign from the display language. A
+// locale the program was given stays as it is.
+void TestKestroLib::moneyLocale_data()
+{
+    QTest::addColumn<QLocale>("host");
+    QTest::addColumn<bool>("hostIsSystem");
+    QTest::addColumn<QString>("regional");
+    QTest::addColumn<QString>("money");
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("host's own, German regional settings") << english << true << QStringLiteral("de_DE")
+                                                          << QStringLiteral("28.400,00\u00A0$");
+    QTest::newRow("host's own, US regional settings") << QLocale(QLocale::German, QLocale::Germany) << true
+                                                      << QStringLiteral("en_US") << QStringLiteral("$28,400.00");
+    QTest::newRow("a locale given, not the host's") << english << false << QStringLiteral("de_DE")
+                                                    << QStringLiteral("$28,400.00");
+    QTest::newRow("no regional settings named") << english << true << QString() << QStringLiteral("$28,400.00");
+}
+
+void TestKestroLib::moneyLocale()
+{
+    QFETCH(QLocale, host);
+    QFETCH(bool, hostIsSystem);
+    QFETCH(QString, regional);
+    QFETCH(QString, money);
+    const QLocale system = hostIsSystem ? host : QLocale(QLocale::French, QLocale::France);
+    QCOMPARE(MoneyLocaleFor(host, system, regional).toCurrencyString(28400.0, QStringLiteral("$"), 2), money);
 }
 
 void TestKestroLib::lookupPattern()

@@ -70,51 +70,6 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     }
 
-    void regionalLocaleName_data()
-    {
-        QTest::addColumn<QString>("lcAll");
-        QTest::addColumn<QString>("lcNumeric");
-        QTest::addColumn<QString>("lang");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("LANG") << QString() << QString() << QStringLiteral("de_DE.UTF-8") << QStringLiteral("de_DE");
-        QTest::newRow("LC_NUMERIC over LANG")
-            << QString() << QStringLiteral("fr_FR.UTF-8") << QStringLiteral("en_US.UTF-8") << QStringLiteral("fr_FR");
-        QTest::newRow("LC_ALL over both") << QStringLiteral("es_ES.UTF-8") << QStringLiteral("fr_FR.UTF-8")
-                                          << QStringLiteral("en_US.UTF-8") << QStringLiteral("es_ES");
-        QTest::newRow("a modifier") << QString() << QString() << QStringLiteral("de_DE@euro") << QStringLiteral("de_DE");
-        QTest::newRow("the C locale") << QString() << QString() << QStringLiteral("C.UTF-8") << QString();
-        QTest::newRow("POSIX") << QStringLiteral("POSIX") << QString() << QStringLiteral("de_DE.UTF-8") << QString();
-        QTest::newRow("nothing set") << QString() << QString() << QString() << QString();
-    }
-    void regionalLocaleName()
-    {
-        QFETCH(QString, lcAll);
-        QFETCH(QString, lcNumeric);
-        QFETCH(QString, lang);
-        QFETCH(QString, name);
-        QCOMPARE(RegionalLocaleName(lcAll, lcNumeric, lang), name);
-    }
-
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    // German regional settings with an English display language: German
-    // money, the sign after the amount, as with a German display language.
-    void moneyFollowsTheRegionalSettings()
-    {
-        const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_NUMERIC"), qgetenv("LANG"), qgetenv("LANGUAGE")};
-        qunsetenv("LC_ALL");
-        qunsetenv("LC_NUMERIC");
-        qputenv("LANG", "de_DE.UTF-8");
-        qputenv("LANGUAGE", "en");
-        FollowRegionalSettings();
-        const QString money = QLocale().toCurrencyString(28400.0, QStringLiteral("$"), 2);
-        const char* names[] = {"LC_ALL", "LC_NUMERIC", "LANG", "LANGUAGE"};
-        for (int i = 0; i < 4; ++i)
-            saved[i].isNull() ? qunsetenv(names[i]) : qputenv(names[i], saved[i]);
-        PinTestLocale();
-        QCOMPARE(money, QStringLiteral("28.400,00\u00A0$"));
-    }
-#endif
-
     // Without the program's catalogue the interface stays English, Qt's
     // buttons too, rather than half translated.
     void missingCatalogue()
