@@ -262,8 +262,8 @@ void DrawSpecificationSheet(QPainter& painter, const QRectF& page, qreal dotsPer
     };
     // 48 mm, or the longest label and its margins, leaving the values room.
     QStringList labels;
-    for (const auto& specification : specifications)
-        labels << specification.first;
+    for (const auto& row : specifications)
+        labels << row.first;
     const qreal labelWidth = qMin(s.WidestMm(labels, bodyBold, 44) + 4, tableWidth - 30);
     const qreal tableTop = y;
     for (qsizetype i = 0; i < specifications.size(); ++i) {
