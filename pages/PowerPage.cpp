@@ -87,11 +87,15 @@ void TPowerPage::Build(QWidget* page)
     // pixels with the designed widths.
     grdChannels->setFixedSize(grdChannels->horizontalHeader()->length() + 17, 119);
     connect(grdChannels, &TEditGrid::CellEdit, this, &TPowerPage::grdChannelsCellEdit);
-    auto* gridRow = new QHBoxLayout;
-    gridRow->setContentsMargins(Indent - 2, 0, 0, 0);
-    gridRow->addWidget(grdChannels);
-    gridRow->addStretch(1);
-    column->addLayout(gridRow);
+    // The grid and the note below it, indented alike, at their own widths.
+    const auto indented = [column](QWidget* widget) {
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(Indent - 2, 0, 0, 0);
+        row->addWidget(widget);
+        row->addStretch(1);
+        column->addLayout(row);
+    };
+    indented(grdChannels);
     column->addSpacing(17);
 
     RTFLabel2 = new TRTFLabel(panel4);
@@ -99,11 +103,7 @@ void TPowerPage::Build(QWidget* page)
     RTFLabel2->SetTransparent(true);
     RTFLabel2->SetRichText(ProgramText(QStringLiteral("page2_note.rtf")));
     RTFLabel2->setFixedSize(320, qMax(17, RTFLabel2->DocumentHeight(320)));
-    auto* noteRow = new QHBoxLayout;
-    noteRow->setContentsMargins(Indent - 2, 0, 0, 0);
-    noteRow->addWidget(RTFLabel2);
-    noteRow->addStretch(1);
-    column->addLayout(noteRow);
+    indented(RTFLabel2);
     column->addStretch(1);
 }
 

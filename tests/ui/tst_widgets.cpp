@@ -113,6 +113,15 @@ QVariantList EditArgs(int col, int row)
     return {col, row, true};
 }
 
+
+// The items a drop-down list offers, as it shows them.
+QStringList ItemTexts(const QComboBox* list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->itemText(i);
+    return items;
+}
 } // namespace
 
 class TestWidgets : public QObject
@@ -1094,10 +1103,7 @@ void TestWidgets::editGridPickList()
     ClickCell(grid, 2, 1);
     auto* list = qobject_cast<QComboBox*>(grid.ActiveEditor());
     QVERIFY(list);
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->itemText(i);
-    QCOMPARE(items, (QStringList{"Analog", "Digital"}));
+    QCOMPARE(ItemTexts(list), (QStringList{"Analog", "Digital"}));
     QVERIFY(!list->isEditable());
     QCOMPARE(list->maxVisibleItems(), 4);
     QCOMPARE(list->currentIndex(), -1); // nothing chosen yet
@@ -1144,10 +1150,7 @@ void TestWidgets::editGridPickListInAnotherLanguage()
     ClickCell(grid, 2, 1);
     auto* list = qobject_cast<QComboBox*>(grid.ActiveEditor());
     QVERIFY(list);
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->itemText(i);
-    QCOMPARE(items, (QStringList{"analogique", "numérique"}));
+    QCOMPARE(ItemTexts(list), (QStringList{"analogique", "numérique"}));
     QCOMPARE(list->currentIndex(), 1);
     QAbstractItemView* popup = list->view();
     QTRY_VERIFY(popup->isVisible());
